@@ -1,0 +1,167 @@
+#pragma once
+// The effect engine: owner of the bank, the current preset, the sliders'
+// run-time state, MIDI learn, the chunk header and the DSP state.
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/EngineMutex.h"
+#include "engine/PresetBank.h"
+#include "engine/PresetRecord.h"
+#include "engine/dsp/DspState.h"
+#include "engine/dsp/ModRuntime.h"
+#include "platform/AudioEffectX.h"
+
+struct ChunkHeader;
+
+enum SliderCurve : uint32_t
+{
+    kCurveLinear = 0,
+    kCurveCubic = 1,
+    kCurveSquare = 2,
+};
+
+constexpr uint16_t kEngineFlags = 0x0300;
+constexpr uint32_t kPresetChunkSize = 2544;
+constexpr uint32_t kBankChunkSize = 885044;
+
+class AKov : public AudioEffectX
+{
+public:
+    // ---- lifecycle (AKov.cpp) ----
+    explicit AKov(audioMasterCallback audioMaster);
+    ~AKov() override;
+    AKov(const AKov&) = delete;
+    AKov& operator=(const AKov&) = delete;
+
+    // Message thread, once after construction.
+    void createDspState();
+    void deleteDspState();
+    // Host set-up (prepareToPlay), host not processing; allocates.
+    void setBlockSize(VstInt32 blockSize) override;
+    void updateBlockBuffers();
+    // Host set-up / reset / resume, host not processing; takes no lock.
+    void resetEngine();
+    float getSampleRateOrDefault() const;
+    int64_t currentBlockSize() const;
+
+    // ---- factory bank (FactoryBank.cpp) ----
+    void buildFactoryBank();
+    void initDefaultPreset(PresetRecord* record, int64_t channels);
+
+    // ---- program selection and preparation (ProgramSelection.cpp) ----
+    // Any non-audio thread, or the audio thread for a MIDI program change;
+    // takes the engine mutex with a blocking lock.
+    bool selectProgram(uint64_t index, uint8_t notify);
+    void afterProgramSelected();
+    void afterStateLoaded();
+    // Engine mutex held (or host not processing).
+    void preparePreset();
+    void resetRuntime();
+    void adaptToSampleRate(PresetRecord* record);
+    void allocateDelayLines();
+
+    // ---- tail time (TailTime.cpp) ----
+    bool hasMixCycle() const;
+    double computeTailSeconds() const;
+    void updateTail();
+
+    // ---- module codes (ModuleCodes.cpp) ----
+    static int64_t targetModule(int64_t code);
+    static int64_t targetParam(int64_t code);
+    static int64_t makeTargetCode(int64_t module, int64_t param);
+
+    // ---- module parameters (ModuleParams.cpp) ----
+    // Readers take no lock; setters expect the engine mutex (or the audio
+    // thread inside the block's try-lock).
+    float getParamValue(uint64_t m, uint64_t p) const;
+    void formatModuleParam(uint64_t m, int64_t p, char* out) const;
+    const char* getParamLabel(uint64_t m, int64_t p) const;
+    void setModuleParam(uint64_t m, uint64_t p, float v);
+    void setModuleChoice(uint64_t m, int64_t p, int64_t code);
+    void applyModuleParam(uint64_t m, int64_t p, float v);
+    void removeSlidersForModule(int64_t m, uint64_t kind, uint64_t previous);
+    float noteFrequency(uint64_t m) const;
+
+    // ---- sliders (Sliders.cpp) ----
+    // Any thread, no lock: value, pending flag and changed flag only.
+    float getSliderNormalized(uint64_t k) const;
+    void setSliderNormalized(uint64_t k, int32_t apply, float v);
+    float sliderFromNormalized(uint64_t k, float v) const;
+    float sliderToNormalized(uint64_t k, float x);
+    bool isSliderUsed(uint64_t k) const;
+    void sliderChanged(uint32_t k);
+    // Audio thread inside the block's try-lock, or engine mutex held.
+    void applyPendingSliders();
+    void applyLimiterSetup();
+    int64_t findFreeSlider() const;
+    int64_t lastUsedSlider() const;
+    int64_t findFreeTarget(uint64_t k) const;
+    int64_t findSliderOfTarget(uint64_t code) const;
+    void findTarget(uint64_t m, uint64_t p, uint64_t* k, uint8_t* isSlave, uint8_t* isMaster) const;
+    void newSlider(uint64_t k, int32_t code, float value);
+    void removeTarget(uint64_t k, int64_t code);
+    void removeSlider(uint64_t k);
+    void unlinkTarget(uint64_t k, uint64_t code);
+    void clearSliderTargets();
+    float fixSliderRange(uint64_t k, bool widen, float x);
+
+    // ---- tempo sync (TempoSync.cpp) ----
+    // Engine mutex held.
+    void syncToHostTempo();
+    void undoTempoSync();
+    uint8_t isTempoSynced() const;
+    void convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p);
+    void updateTempoSyncCache(uint64_t k, uint64_t p, uint64_t m);
+
+    // ---- state chunk (StateChunk.cpp) ----
+    int32_t writeStateChunk(void** out, bool isPreset);
+    bool readStateChunk(const void* data, int32_t size, bool isPreset);
+
+    // ---- MIDI (Midi.cpp) ----
+    void handleMidiController(uint8_t channel, uint8_t controller, uint8_t value, int32_t samplePos);
+    void selectProgramFromMidi(uint8_t channel, uint8_t program);
+    bool isMidiLearnActive() const;
+    void toggleMidiLearn(int64_t k);
+    void cancelMidiLearn();
+
+    // ---- clip indicator (dsp/OutputStage.cpp) ----
+    void setClipIndicator();
+    void clearClipIndicator();
+
+    // ---- engine's own VST face (VstFace.cpp) ----
+    void notifyHostIfAbleton();
+
+    // ---- engine's own virtual slot, after all of the base's (TailTime.cpp) ----
+    virtual int32_t getTailSamples();
+
+    // ---- fields, in the documented order ----
+    PresetRecord* currentRecord = nullptr;
+    ChunkHeader* chunkHeader = nullptr;
+    uint8_t* chunkBuffer = nullptr;
+    uint32_t presetChunkSize = kPresetChunkSize;
+    uint32_t bankChunkSize = kBankChunkSize;
+    DspState* dsp = nullptr;
+    uint16_t engineFlags = kEngineFlags;
+    int32_t intSampleRate = 44100;
+    PresetRecord* bank = nullptr;
+    ModRuntime* modRuntime = nullptr;
+    PresetCategory* categories = nullptr;
+    std::atomic<uint8_t>* sliderPending = nullptr;
+    uint32_t* sliderCurve = nullptr;
+    uint8_t tempoSynced = 0;
+    std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
+    int64_t currentProgram = 0;
+    float savedSliderMin[kSliderCount] = {};
+    float savedSliderMax[kSliderCount] = {};
+    float savedSliderCurrent[kSliderCount] = {};
+    char savedSliderName[kSliderCount][kTextFieldSize] = {};
+    std::atomic<uint8_t> midiLearnArmed {0};
+    std::atomic<int64_t> midiLearnSlider {-1};
+    double tailSeconds = 0.0;
+    EngineMutex* engineMutex = nullptr;
+    std::atomic<float> hostTempo {120.0f};
+
+    // The last host tempo seen by any engine; shared by all instances.
+    static std::atomic<float> lastTempo;
+};

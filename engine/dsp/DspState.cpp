@@ -1,0 +1,61 @@
+#include "engine/dsp/DspState.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+DspState::DspState(ModRuntime* rt) : runtime(rt)
+{
+    delayPool = static_cast<float*>(std::calloc(size_t(kDelayPoolSize), sizeof(float)));
+    amdfTable = static_cast<float*>(std::calloc(size_t(kAmdfTableSize), sizeof(float)));
+    limiterThreshold = 0.7f;
+    attackTime = 0.001f;
+    releaseTime = 0.5f;
+    attackCoef = float(std::exp(-1.0 / (44100.0 * double(attackTime))));
+    releaseCoef = float(std::exp(-1.0 / (44100.0 * double(releaseTime))));
+    attackComplement = 1.0f - attackCoef;
+    holdLength = holdCounter = 22050;
+    clipHigh = 1.1f;
+    clipLow = -1.1f;
+    limiterEnvelope = 0.0f;
+    limiterGain = 1.0f;
+}
+
+DspState::~DspState()
+{
+    std::free(delayPool);
+    std::free(amdfTable);
+    for (auto& module : blockBuffers)
+        for (float*& buffer : module)
+        {
+            std::free(buffer);
+            buffer = nullptr;
+        }
+}
+
+void DspState::clearBuffers()
+{
+    if (blockSize >= 1)
+        for (auto& module : blockBuffers)
+            for (float* buffer : module)
+                if (buffer != nullptr)
+                    std::memset(buffer, 0, size_t(blockSize) * sizeof(float));
+    std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+}
+
+bool DspState::resizeBlockBuffers(int64_t newSize)
+{
+    if (newSize == blockSize)
+        return false;
+    blockSize = newSize;
+    const size_t samples = newSize > 0 ? size_t(newSize) : 1;
+    for (auto& module : blockBuffers)
+        for (float*& buffer : module)
+        {
+            std::free(buffer);
+            buffer = static_cast<float*>(std::malloc(samples * sizeof(float)));
+        }
+    std::memset(delayChanged, 0, sizeof(delayChanged));
+    std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
+    return true;
+}

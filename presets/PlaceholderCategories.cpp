@@ -1,0 +1,124 @@
+// Categories whose factory data is not in the bank yet hold default
+// records carrying their category text, so slots, counts and order stand.
+
+#include "presets/PlaceholderPresets.h"
+
+uint64_t fillAssortedCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 22, "Assorted FX");
+}
+
+uint64_t fillChorusCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 8, "Chorus");
+}
+
+uint64_t fillDelayCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 24, "Delay");
+}
+
+uint64_t fillEnvelopeFollowerCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 13, "Envelope Follower");
+}
+
+uint64_t fillFeedbackCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 11, "Feedback");
+}
+
+uint64_t fillFilterEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 27, "Filter Effects");
+}
+
+uint64_t fillFilterUtilitiesCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 16, "Filter Utilities");
+}
+
+uint64_t fillFlangerCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 19, "Flanger");
+}
+
+uint64_t fillFMCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 6, "FM");
+}
+
+uint64_t fillGranularCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 18, "Granular");
+}
+
+uint64_t fillLimiterCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 1, "Limiter");
+}
+
+uint64_t fillModularSynthCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 9, "Modular Synth");
+}
+
+uint64_t fillMultitapCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 15, "Multitap");
+}
+
+uint64_t fillPanEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 25, "Pan Effects");
+}
+
+uint64_t fillPitchShiftCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 22, "Pitch Shift");
+}
+
+uint64_t fillPitchSweepCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Sweep");
+}
+
+uint64_t fillPitchTrackCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Track");
+}
+
+uint64_t fillRandomCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 8, "Random");
+}
+
+uint64_t fillTestTonesCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 8, "Test Tones");
+}
+
+uint64_t fillThirdPartyCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 19, "Third Party");
+}
+
+uint64_t fillTremoloCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 8, "Tremolo");
+}
+
+uint64_t fillUserPresetsCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 25, "User Presets");
+}
+
+uint64_t fillUtilitiesCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 19, "Utilities");
+}
+
+uint64_t fillVibratoCategory(PresetRecord* bank, uint64_t firstSlot)
+{
+    return writePlaceholderPresets(bank, firstSlot, 8, "Vibrato");
+}

@@ -27,8 +27,19 @@ public:
     // Audio thread, engine mutex held by the caller. Never allocates, locks or waits.
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
+    // ---- block loop and routing (BlockLoop.cpp) ----
     void analyseRouting(int64_t nch);
     void processBlockPath(int64_t n, int64_t nch, float** in, float sampleRate);
+
+    // ---- sources and oscillators (Sources.cpp) ----
+
+    // ---- processes (Processes.cpp, Delay.cpp, PitchTracker.cpp) ----
+
+    // ---- modulation routing (Modulation.cpp) ----
+
+    // ---- output mix, limiter and clip (OutputStage.cpp) ----
+
+    // ---- fields ----
 
     float* delayPool = nullptr;
     float* amdfTable = nullptr;

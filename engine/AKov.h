@@ -82,6 +82,13 @@ public:
     void applyModuleParam(uint64_t m, int64_t p, float v);
     void removeSlidersForModule(int64_t m, uint64_t kind, uint64_t previous);
     float noteFrequency(uint64_t m) const;
+    // Parameters 8, 11, 13 and 14 of module m in display units; any thread, no lock.
+    float getDisplayFrequency(uint64_t m) const;
+    float getDisplayPhase(uint64_t m) const;
+    float getDisplayProcessValue1(uint64_t m) const;
+    float getDisplayProcessValue2(uint64_t m) const;
+    // hostTempo, or 120 BPM while the host reports none; any thread, no lock.
+    float effectiveTempo() const;
 
     // ---- sliders (Sliders.cpp) ----
     // Any thread, no lock: value, pending flag and changed flag only.

@@ -29,21 +29,6 @@ double AKov::computeTailSeconds() const { return 1.5; }
 void AKov::updateTail() { tailSeconds = 1.5; }
 int32_t AKov::getTailSamples() { return 0; }
 
-// ---- ModuleCodes.cpp ----
-int64_t AKov::targetModule(int64_t code) { return (code - 8) / 30; }
-int64_t AKov::targetParam(int64_t code) { return (code - 8) % 30; }
-int64_t AKov::makeTargetCode(int64_t module, int64_t param) { return 8 + 30 * module + param; }
-
-// ---- ModuleParams.cpp ----
-float AKov::getParamValue(uint64_t, uint64_t) const { return 0.0f; }
-void AKov::formatModuleParam(uint64_t, int64_t, char* out) const { out[0] = '\0'; }
-const char* AKov::getParamLabel(uint64_t, int64_t) const { return nullptr; }
-void AKov::setModuleParam(uint64_t, uint64_t, float) {}
-void AKov::setModuleChoice(uint64_t, int64_t, int64_t) {}
-void AKov::applyModuleParam(uint64_t, int64_t, float) {}
-void AKov::removeSlidersForModule(int64_t, uint64_t, uint64_t) {}
-float AKov::noteFrequency(uint64_t) const { return 440.0f; }
-
 // ---- Sliders.cpp ----
 float AKov::getSliderNormalized(uint64_t) const { return 0.0f; }
 void AKov::setSliderNormalized(uint64_t, int32_t, float) {}

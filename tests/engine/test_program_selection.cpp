@@ -207,8 +207,6 @@ TEST(ProgramSelection, CorrectionsOfStoredValues)
     r.moduleOn[3] = 0; // off: keeps its source and outputs
     r.outLevel[3][1] = 0.2f;
     r.savedTime[4] = 9.0f;
-    engine.tempoSynced = 1; // the record's own sync bit does not matter here
-    engine.tempoSynced = 0;
     engine.selectProgram(kSlot, 0);
     EXPECT_EQ(r.flags, 0x0300 | 0x2007);
     EXPECT_EQ(r.timeUnits[0], 1);

@@ -4,49 +4,6 @@
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
 
-// ---- ModuleCodes.cpp ----
-int64_t AKov::targetModule(int64_t code) { return (code - 8) / 30; }
-int64_t AKov::targetParam(int64_t code) { return (code - 8) % 30; }
-int64_t AKov::makeTargetCode(int64_t module, int64_t param) { return 8 + 30 * module + param; }
-
-// ---- ModuleParams.cpp ----
-float AKov::getParamValue(uint64_t, uint64_t) const { return 0.0f; }
-void AKov::formatModuleParam(uint64_t, int64_t, char* out) const { out[0] = '\0'; }
-const char* AKov::getParamLabel(uint64_t, int64_t) const { return nullptr; }
-void AKov::setModuleParam(uint64_t, uint64_t, float) {}
-void AKov::setModuleChoice(uint64_t, int64_t, int64_t) {}
-void AKov::applyModuleParam(uint64_t, int64_t, float) {}
-void AKov::removeSlidersForModule(int64_t, uint64_t, uint64_t) {}
-float AKov::noteFrequency(uint64_t) const { return 440.0f; }
-
-// ---- Sliders.cpp ----
-float AKov::getSliderNormalized(uint64_t) const { return 0.0f; }
-void AKov::setSliderNormalized(uint64_t, int32_t, float) {}
-float AKov::sliderFromNormalized(uint64_t, float v) const { return v; }
-float AKov::sliderToNormalized(uint64_t, float x) { return x; }
-bool AKov::isSliderUsed(uint64_t) const { return false; }
-void AKov::sliderChanged(uint32_t) {}
-void AKov::applyPendingSliders() {}
-void AKov::applyLimiterSetup() {}
-int64_t AKov::findFreeSlider() const { return -1; }
-int64_t AKov::lastUsedSlider() const { return 0; }
-int64_t AKov::findFreeTarget(uint64_t) const { return -1; }
-int64_t AKov::findSliderOfTarget(uint64_t) const { return -1; }
-void AKov::findTarget(uint64_t, uint64_t, uint64_t*, uint8_t*, uint8_t*) const {}
-void AKov::newSlider(uint64_t, int32_t, float) {}
-void AKov::removeTarget(uint64_t, int64_t) {}
-void AKov::removeSlider(uint64_t) {}
-void AKov::unlinkTarget(uint64_t, uint64_t) {}
-void AKov::clearSliderTargets() {}
-float AKov::fixSliderRange(uint64_t, bool, float x) { return x; }
-
-// ---- TempoSync.cpp ----
-void AKov::syncToHostTempo() {}
-void AKov::undoTempoSync() {}
-uint8_t AKov::isTempoSynced() const { return tempoSynced; }
-void AKov::convertSliderUnits(int64_t, int64_t, uint64_t, uint64_t) {}
-void AKov::updateTempoSyncCache(uint64_t, uint64_t, uint64_t) {}
-
 // ---- StateChunk.cpp ----
 int32_t AKov::writeStateChunk(void**, bool) { return 0; }
 bool AKov::readStateChunk(const void*, int32_t, bool) { return false; }

@@ -8,9 +8,6 @@
 
 namespace
 {
-constexpr float kNoSavedSliderValue = -3726403.0f;
-constexpr const char* kNoSavedSliderName = "he3fhxy";
-
 bool usesDelayLine(const PresetRecord& r, int m)
 {
     return r.moduleOn[m] != 0 && (r.processType[m] == kProcessPitchTrack || r.processType[m] == kProcessDelay);
@@ -38,30 +35,6 @@ void printRangeMessage(const char* format, const PresetRecord& r)
     std::printf(format, name);
 }
 
-uint32_t curveForMasterTarget(const PresetRecord& r, int k)
-{
-    const int64_t code = int16_t(r.sliderTarget[k][0]);
-    if (code == 0)
-        return kCurveLinear;
-    const int64_t m = AKov::targetModule(code);
-    const int64_t p = AKov::targetParam(code);
-    if (m < 0 || m >= kModuleCount)
-        return kCurveLinear;
-    if (p == kParamProcessValue1)
-    {
-        const uint16_t process = r.processType[m];
-        if (process == kProcessPitchTrack || process == kProcessLowPass || process == kProcessHighPass || process == kProcessBandPass)
-            return kCurveCubic;
-    }
-    else if (p == kParamFrequency)
-    {
-        if (r.rateUnits[m] == kUnitsBpm)
-            return kCurveSquare;
-        if (r.rateUnits[m] == kUnitsHz)
-            return r.sliderMax[k] < 30.0f ? kCurveSquare : kCurveCubic;
-    }
-    return kCurveLinear;
-}
 } // namespace
 
 bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
@@ -134,8 +107,7 @@ void AKov::preparePreset()
 
     for (int k = 0; k < kSliderCount; ++k)
     {
-        savedSliderMin[k] = savedSliderMax[k] = savedSliderCurrent[k] = kNoSavedSliderValue;
-        std::strcpy(savedSliderName[k], kNoSavedSliderName);
+        emptySliderCache(uint64_t(k));
         if (r.sliderCurrent[k] > r.sliderMax[k])
         {
             r.sliderCurrent[k] = r.sliderMax[k];
@@ -146,7 +118,7 @@ void AKov::preparePreset()
             r.sliderCurrent[k] = r.sliderMin[k];
             printRangeMessage("Korvane: preset %shas sliderCurrent < sliderMin\n", r);
         }
-        sliderCurve[k] = curveForMasterTarget(r, k);
+        chooseSliderCurve(uint64_t(k));
     }
 
     if (tempoSynced)

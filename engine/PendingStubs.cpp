@@ -4,31 +4,6 @@
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
 
-// ---- ProgramSelection.cpp ----
-bool AKov::selectProgram(uint64_t index, uint8_t)
-{
-    if (index > kLastProgram)
-        return false;
-    currentProgram = int64_t(index);
-    curProgram = VstInt32(index);
-    currentRecord = bank + index;
-    if (dsp != nullptr)
-        dsp->currentRecord = currentRecord;
-    return true;
-}
-void AKov::afterProgramSelected() {}
-void AKov::afterStateLoaded() {}
-void AKov::preparePreset() {}
-void AKov::resetRuntime() {}
-void AKov::adaptToSampleRate(PresetRecord*) {}
-void AKov::allocateDelayLines() {}
-
-// ---- TailTime.cpp ----
-bool AKov::hasMixCycle() const { return false; }
-double AKov::computeTailSeconds() const { return 1.5; }
-void AKov::updateTail() { tailSeconds = 1.5; }
-int32_t AKov::getTailSamples() { return 0; }
-
 // ---- StateChunk.cpp ----
 int32_t AKov::writeStateChunk(void**, bool) { return 0; }
 bool AKov::readStateChunk(const void*, int32_t, bool) { return false; }

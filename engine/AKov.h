@@ -112,6 +112,8 @@ public:
     void unlinkTarget(uint64_t k, uint64_t code);
     void clearSliderTargets();
     float fixSliderRange(uint64_t k, bool widen, float x);
+    // Preset preparation, engine mutex held: the curve of slider k from its master target.
+    void chooseSliderCurve(uint64_t k);
 
     // ---- tempo sync (TempoSync.cpp) ----
     // Engine mutex held.
@@ -120,6 +122,11 @@ public:
     uint8_t isTempoSynced() const;
     void convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p);
     void updateTempoSyncCache(uint64_t k, uint64_t p, uint64_t m);
+    // Preset preparation and sync, engine mutex held: mark slider k's entry as holding nothing.
+    void emptySliderCache(uint64_t k);
+    // The markers of an empty tempo-sync cache entry.
+    static constexpr float kNoSavedSliderNumber = -3726403.0f;
+    static constexpr char kNoSavedSliderName[] = "he3fhxy";
 
     // ---- state chunk (StateChunk.cpp) ----
     int32_t writeStateChunk(void** out, bool isPreset);

@@ -4,59 +4,6 @@
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
 
-// ---- ProgramSelection.cpp ----
-bool AKov::selectProgram(uint64_t index, uint8_t)
-{
-    if (index > kLastProgram)
-        return false;
-    currentProgram = int64_t(index);
-    curProgram = VstInt32(index);
-    currentRecord = bank + index;
-    if (dsp != nullptr)
-        dsp->currentRecord = currentRecord;
-    return true;
-}
-void AKov::afterProgramSelected() {}
-void AKov::afterStateLoaded() {}
-void AKov::preparePreset() {}
-void AKov::resetRuntime() {}
-void AKov::adaptToSampleRate(PresetRecord*) {}
-void AKov::allocateDelayLines() {}
-
-// ---- TailTime.cpp ----
-bool AKov::hasMixCycle() const { return false; }
-double AKov::computeTailSeconds() const { return 1.5; }
-void AKov::updateTail() { tailSeconds = 1.5; }
-int32_t AKov::getTailSamples() { return 0; }
-
-// ---- Sliders.cpp ----
-float AKov::getSliderNormalized(uint64_t) const { return 0.0f; }
-void AKov::setSliderNormalized(uint64_t, int32_t, float) {}
-float AKov::sliderFromNormalized(uint64_t, float v) const { return v; }
-float AKov::sliderToNormalized(uint64_t, float x) { return x; }
-bool AKov::isSliderUsed(uint64_t) const { return false; }
-void AKov::sliderChanged(uint32_t) {}
-void AKov::applyPendingSliders() {}
-void AKov::applyLimiterSetup() {}
-int64_t AKov::findFreeSlider() const { return -1; }
-int64_t AKov::lastUsedSlider() const { return 0; }
-int64_t AKov::findFreeTarget(uint64_t) const { return -1; }
-int64_t AKov::findSliderOfTarget(uint64_t) const { return -1; }
-void AKov::findTarget(uint64_t, uint64_t, uint64_t*, uint8_t*, uint8_t*) const {}
-void AKov::newSlider(uint64_t, int32_t, float) {}
-void AKov::removeTarget(uint64_t, int64_t) {}
-void AKov::removeSlider(uint64_t) {}
-void AKov::unlinkTarget(uint64_t, uint64_t) {}
-void AKov::clearSliderTargets() {}
-float AKov::fixSliderRange(uint64_t, bool, float x) { return x; }
-
-// ---- TempoSync.cpp ----
-void AKov::syncToHostTempo() {}
-void AKov::undoTempoSync() {}
-uint8_t AKov::isTempoSynced() const { return tempoSynced; }
-void AKov::convertSliderUnits(int64_t, int64_t, uint64_t, uint64_t) {}
-void AKov::updateTempoSyncCache(uint64_t, uint64_t, uint64_t) {}
-
 // ---- StateChunk.cpp ----
 int32_t AKov::writeStateChunk(void**, bool) { return 0; }
 bool AKov::readStateChunk(const void*, int32_t, bool) { return false; }

@@ -66,6 +66,8 @@ TEST_F(Sliders, CurvesMapBothWays)
         {kCurveCubic, 0.0f, 100.0f, 0.5f, 12.5f},
         {kCurveCubic, 0.0f, 8.0f, 0.5f, 1.0f},
         {kCurveCubic, -40.0f, 40.0f, 0.25f, -38.75f},
+        // The cube and the product in double, rounded once: in single precision this would be 343.
+        {kCurveCubic, 0.0f, 1000.0f, 0.7f, 342.999969f},
         {kCurveSquare, 0.0f, 100.0f, 0.5f, 25.0f},
         {kCurveSquare, 10.0f, 26.0f, 0.25f, 11.0f},
         {kCurveSquare, 0.0f, 100.0f, 1.0f, 100.0f},

@@ -34,6 +34,43 @@ public:
     // ---- sources and oscillators (Sources.cpp) ----
 
     // ---- processes (Processes.cpp, Delay.cpp, PitchTracker.cpp) ----
+    // All of these run on the audio thread inside processSamples, engine mutex
+    // held by the caller; none allocates, locks or waits.
+
+    // Sub-step 4 of the module step: the module's process turns y into its
+    // output. i is the sample index in the block; invSr, twoOverSr and
+    // sampleRate are the block constants. Processes that act on the
+    // oscillator (quantize, phase shape) and unknown codes pass y unchanged.
+    // After a pitch tracker's step its estimate for the send step is
+    // currentRecord->trackedFreq[m][ch].
+    float processSample(int64_t m, int64_t ch, float y, int64_t i, float invSr, float twoOverSr, float sampleRate);
+    // Step 5 of processBlockPath for a module with blockMode -1: the
+    // block-rate form of its process, in place on blockBuffers[m][ch][0..n-1]
+    // for ch < nch; any process without one leaves the buffers as copied.
+    void processBlockRate(int64_t m, int64_t n, int64_t nch, float invSr);
+    // Step 6 of processSamples: pitchWindow for a block of n samples, then
+    // minLag/maxLag of every module whose process is PitchTrack, on or off.
+    void computeLagRanges(uint64_t n, float sampleRate);
+    // For advanceOscPhase: the quantized frequency for f (the caller stores
+    // it in oscFrequency), and the warped phase the waveform reads (consumes
+    // phaseModSum[m][ch]; the stored phase is not changed).
+    float quantizeFrequency(int64_t m, float f) const;
+    float shapePhase(int64_t m, int64_t ch, float phase);
+
+    // The individual forms behind the two dispatchers.
+    float envFollowSample(int64_t m, int64_t ch, float y);
+    float dcOffsetSample(int64_t m, float y) const;
+    float powerSample(int64_t m, int64_t ch, float y);
+    float sampleHoldSample(int64_t m, int64_t ch, float y);
+    float filterSample(int64_t m, int64_t ch, float y, float invSr);
+    float delaySample(int64_t m, int64_t ch, float y, int64_t i);
+    float pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate);
+    void envFollowBlock(int64_t m, int64_t n, int64_t nch);
+    void dcOffsetBlock(int64_t m, int64_t n, int64_t nch);
+    void powerBlock(int64_t m, int64_t n, int64_t nch);
+    void sampleHoldBlock(int64_t m, int64_t n, int64_t nch);
+    void filterBlock(int64_t m, int64_t n, int64_t nch, float invSr);
+    void delayBlock(int64_t m, int64_t n, int64_t nch);
 
     // ---- modulation routing (Modulation.cpp) ----
 

@@ -8,8 +8,10 @@
 #include "engine/dsp/ModRuntime.h"
 
 constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
-// One difference value per lag the pitch tracker may test.
-constexpr int64_t kAmdfTableSize = 1103;
+// One difference value per lag the pitch tracker may test. The longest lag
+// is 25 ms of signal, so this covers every block size up to 768 kHz; above
+// that the lag range is clamped to the table.
+constexpr int64_t kAmdfTableSize = 19200;
 
 class DspState
 {

@@ -86,9 +86,3 @@ void AKov::cancelMidiLearn() {}
 // ---- VstFace.cpp ----
 void AKov::notifyHostIfAbleton() {}
 
-// ---- dsp/Processes.cpp ----
-float DspState::processSample(int64_t, int64_t, float y, int64_t, float, float, float) { return y; }
-void DspState::processBlockRate(int64_t, int64_t, int64_t, float) {}
-void DspState::computeLagRanges(uint64_t, float) {}
-float DspState::quantizeFrequency(int64_t, float f) const { return f; }
-float DspState::shapePhase(int64_t, int64_t, float p) { return p; }

@@ -30,10 +30,30 @@ public:
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
     // ---- block loop and routing (BlockLoop.cpp) ----
+    // Audio thread, inside processSamples.
     void analyseRouting(int64_t nch);
     void processBlockPath(int64_t n, int64_t nch, float** in, float sampleRate);
+    // One block of at most blockSize samples; processSamples cuts longer ones.
+    void processBlock(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
+    // After a block in which a non-finite value was caught: silences the
+    // delay lines in use and the run-time signal state, so that a runaway
+    // feedback loop starts again from the input instead of staying stuck.
+    void recoverFromOverflow();
+    bool runtimeStateFinite() const;
 
     // ---- sources and oscillators (Sources.cpp) ----
+    // Audio thread, inside processSamples.
+    float advanceOscPhase(uint16_t source, uint16_t process, int64_t m, int64_t ch, float phaseStep);
+    // The source value x of module m, channel ch, for sample i.
+    float sourceValue(int64_t m, int64_t ch, int64_t i, float phaseStep);
+    // Once per block: the host inputs into the block buffers of module m.
+    void copyInputs(int64_t m, int64_t n, int64_t nch, float** in);
+    // Phase reductions into [0, 2pi): the oscillator's (adds first) and the
+    // warped phase's (subtracts first). Both end for any value: a non-finite
+    // phase becomes 0, and one too far out to be stepped down is reduced
+    // with a remainder instead of the stepwise loop.
+    static float reducePhase(float p);
+    static float reduceWarpedPhase(float q);
 
     // ---- processes (Processes.cpp, Delay.cpp, PitchTracker.cpp) ----
     // All of these run on the audio thread inside processSamples, engine mutex
@@ -75,8 +95,19 @@ public:
     void delayBlock(int64_t m, int64_t n, int64_t nch);
 
     // ---- modulation routing (Modulation.cpp) ----
+    // Audio thread, inside processSamples.
+    // Mix and amplitude inputs of module m, channel ch, turn x into y.
+    float receiveModulation(int64_t m, int64_t ch, float x);
+    // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
+    void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
     // ---- output mix, limiter and clip (OutputStage.cpp) ----
+    // Audio thread, inside processSamples.
+    void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);
+    // Limiter coefficients and hold length for a sample rate r (Hz).
+    // Engine mutex held or host not processing.
+    void setLimiterRate(float r);
 
     // ---- fields ----
 
@@ -125,4 +156,10 @@ public:
     uint8_t delayChangedInBlock[kModuleCount] = {};
     float blockScale = 0.0f;
     int64_t samplesLeft = 0;
+
+    // ---- block loop bookkeeping (BlockLoop.cpp) ----
+    // Delay lines handed out by the latest routing analysis.
+    int64_t linesInUse = 0;
+    // A non-finite value was caught in the current block.
+    bool nonFiniteSeen = false;
 };

@@ -110,6 +110,7 @@ constexpr FactorySlider kBackwardsFragmenterSliders[] = {
 };
 
 // Backwards Fragmenter 2
+// Modules as in "Backwards Fragmenter".
 constexpr FactoryModule kBackwardsFragmenter2Modules[] = {
     {.module = 0, .sourceType = kSourceSaw, .frequency = 0x40800000 /* 4 */, .dcOffset = 0x400E978D /* 2.228 */,
      .decayCoef = 0x3F7FFB60 /* 0.9999294 */, .filterFreq = 0x435ECCCC /* 222.79999 */,
@@ -178,6 +179,7 @@ constexpr FactorySlider kBackwardsFragmenter2Sliders[] = {
 };
 
 // Backwards Fragmenter 3
+// Modules as in "Backwards Fragmenter".
 constexpr FactoryModule kBackwardsFragmenter3Modules[] = {
     {.module = 0, .sourceType = kSourceSaw, .frequency = 0x40A00000 /* 5 */, .dcOffset = 0x400E978D /* 2.228 */,
      .decayCoef = 0x3F7FFB60 /* 0.9999294 */, .filterFreq = 0x435ECCCC /* 222.79999 */,
@@ -256,7 +258,7 @@ constexpr FactoryModule kBoingsModules[] = {
     {.module = 2, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .sourceType = kSourceSine, .frequency = 0x40FFFFFF /* 7.9999995 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
+     .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
      .modAmount = {0x3DCCCCCC /* 0.099999994 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kBoingsSliders[] = {
@@ -288,7 +290,7 @@ constexpr FactoryModule kBoings2Modules[] = {
     {.module = 4, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x40FFFFFF /* 7.9999995 */,
      .dcOffset = 0xBDCCCCCC /* -0.099999994 */, .decayCoef = 0x3F80338B /* 1.001573 */,
      .filterFreq = 0xC1200000 /* -10 */, .power = 0xC1200000 /* -10 */, .timeSamples = 0xC3DC8001 /* -441.00003 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
+     .outOn = {0, 0}, .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
      .modAmount = {0x3DCCCCCC /* 0.099999994 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kBoings2Sliders[] = {
@@ -314,8 +316,7 @@ constexpr FactoryModule kDistortionModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessPower,
      .dcOffset = 0x3BA3E7D2 /* 0.0050020004 */, .decayCoef = 0x3F7814B4 /* 0.9690659 */,
      .filterFreq = 0x3F000D1C /* 0.50020003 */, .power = 0x3F000D1C /* 0.50020003 */,
-     .timeSamples = 0x41B07879 /* 22.058825 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x41B07879 /* 22.058825 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 1, .processType = kProcessLowPass, .dcOffset = 0x41C80000 /* 25 */,
      .decayCoef = 0x3F7FFF97 /* 0.99999374 */, .filterFreq = 0x451C4000 /* 2500 */,
      .timeSamples = 0x47D75500 /* 110250 */, .outLevel = {0x3FC00000 /* 1.5 */, 0x3FC00000 /* 1.5 */}},
@@ -346,11 +347,10 @@ constexpr FactoryModule kGrungeModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessLowPass,
      .dcOffset = 0x42480001 /* 50.000004 */, .decayCoef = 0x3F7FFFCB /* 0.99999684 */,
      .filterFreq = 0x459C4001 /* 5000.0005 */, .timeSamples = 0x48575503 /* 220500.05 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModMix}, .modTarget = {1, 5}},
+     .modType = {kModMix, kModMix}, .modTarget = {1, 5}},
     {.module = 1, .processType = kProcessPower, .dcOffset = 0x3CA3D70A /* 0.02 */,
      .decayCoef = 0x3F7DFEFC /* 0.992172 */, .filterFreq = 0x40000000 /* 2 */, .power = 0x40000000 /* 2 */,
-     .timeSamples = 0x42B06667 /* 88.200005 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x42B06667 /* 88.200005 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessLowPass, .dcOffset = 0x41700002 /* 15.000002 */,
      .decayCoef = 0x3F7FFF50 /* 0.9999895 */, .filterFreq = 0x44BB8002 /* 1500.0002 */,
      .filterQ = 0x40400000 /* 3 */, .timeSamples = 0x47813302 /* 66150.016 */,
@@ -360,11 +360,11 @@ constexpr FactoryModule kGrungeModules[] = {
     {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessLowPass,
      .dcOffset = 0x41200001 /* 10.000001 */, .decayCoef = 0x3F7FFEF8 /* 0.99998426 */,
      .filterFreq = 0x447A0002 /* 1000.0001 */, .timeSamples = 0x472C4401 /* 44100.004 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}},
+     .modType = {kModMix, kModNone}},
     {.module = 5, .processType = kProcessPower, .dcOffset = 0x3C03126F /* 0.008 */,
      .decayCoef = 0x3F7B04FB /* 0.98054475 */, .filterFreq = 0x3F4CCCCE /* 0.8000001 */,
      .power = 0x3F4CCCCE /* 0.8000001 */, .timeSamples = 0x420D1EB9 /* 35.280003 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}},
+     .modType = {kModMix, kModNone}},
     {.module = 6, .processType = kProcessLowPass, .dcOffset = 0x42200001 /* 40.000004 */,
      .decayCoef = 0x3F7FFFBE /* 0.99999607 */, .filterFreq = 0x457A0002 /* 4000.0005 */,
      .timeSamples = 0x482C4401 /* 176400.02 */, .outLevel = {0x40900000 /* 4.5 */, 0x40900000 /* 4.5 */}},
@@ -389,25 +389,23 @@ constexpr FactorySlider kGrungeSliders[] = {
 };
 
 // Hard/Soft Clipping
+// Module 1 lifts the follower's -1..1 output by 100 %: silence leaves the soft-clip exponent at 1, loud passages
+// drive it toward "SoftClip Power".
 constexpr FactoryModule kHardSoftClippingModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessEnvFollow,
      .dcOffset = 0x3E4CE1C5 /* 0.20007999 */, .decayCoef = 0x3F7FCC8A /* 0.99921477 */,
      .envThreshold = 0x3F333333 /* 0.7 */, .filterFreq = 0x41A01062 /* 20.008 */,
-     .timeSamples = 0x445C9694 /* 882.3528 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x445C9694 /* 882.3528 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 1, .processType = kProcessDcOffset, .dcOffset = 0x3F800000 /* 1 */,
      .decayCoef = 0x3F7FF5B3 /* 0.9998428 */, .filterFreq = 0x42C80000 /* 100 */,
-     .timeSamples = 0x4589D000 /* 4410 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
-    {.module = 2, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModPower, kModNone},
-     .modTarget = {5, 3}},
+     .timeSamples = 0x4589D000 /* 4410 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
+    {.module = 2, .outOn = {0, 0}, .modType = {kModPower, kModNone}, .modTarget = {5, 3}},
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x3E4CE1C5 /* 0.20007999 */, .decayCoef = 0x3F7FCC8A /* 0.99921477 */,
      .filterFreq = 0x41A01062 /* 20.008 */, .timeSamples = 0x445C9694 /* 882.3528 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone},
-     .modAmount = {0x3FB33333 /* 1.4 */, 0x3F800000 /* 1 */}},
+     .modType = {kModMix, kModNone}, .modAmount = {0x3FB33333 /* 1.4 */, 0x3F800000 /* 1 */}},
     {.module = 5, .processType = kProcessPower, .dcOffset = 0x3B451115 /* 0.0030069996 */,
      .decayCoef = 0x3F72F66A /* 0.9490725 */, .filterFreq = 0x3E99F559 /* 0.30069998 */,
      .power = 0x3E99F559 /* 0.30069998 */, .timeSamples = 0x41542C86 /* 13.26087 */,
@@ -431,17 +429,18 @@ constexpr FactorySlider kHardSoftClippingSliders[] = {
 };
 
 // Rhythmic Gate
+// The gate LFOs take their rate in BPM; module 6 (power 1) clips their overdriven sum into a square gate.
 constexpr FactoryModule kRhythmicGateModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3FB33333 /* 1.4 */, 0x3FB33333 /* 1.4 */}},
     {.module = 1, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40800000 /* 4 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessPower, .dcOffset = 0x3C23D70A /* 0.01 */,
      .decayCoef = 0x3F7C01FC /* 0.9844053 */, .filterFreq = 0x3F800000 /* 1 */, .power = 0x3F800000 /* 1 */,
-     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModAmpl, kModNone}, .modTarget = {0, 7}},
+     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+     .modTarget = {0, 7}},
 };
 constexpr FactorySlider kRhythmicGateSliders[] = {
     {.name = "Tempo BPM", .min = 0x41700000 /* 15 */, .max = 0x43F00000 /* 480 */, .current = 0x436FFFFF /* 239.99998 */,
@@ -455,20 +454,21 @@ constexpr FactorySlider kRhythmicGateSliders[] = {
 };
 
 // Rhythmic Gate 2
+// The gate LFOs take their rate in BPM; module 6 (power 1) clips their overdriven sum into a square gate.
 constexpr FactoryModule kRhythmicGate2Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3FB33333 /* 1.4 */, 0x3FB33333 /* 1.4 */}},
     {.module = 1, .sourceType = kSourceSine, .frequency = 0x40000000 /* 2 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40800000 /* 4 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessPower, .dcOffset = 0x3C23D70A /* 0.01 */,
      .decayCoef = 0x3F7C01FC /* 0.9844053 */, .filterFreq = 0x3F800000 /* 1 */, .power = 0x3F800000 /* 1 */,
-     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModAmpl, kModNone}, .modTarget = {0, 7}},
+     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+     .modTarget = {0, 7}},
 };
 constexpr FactorySlider kRhythmicGate2Sliders[] = {
     {.name = "Tempo BPM", .min = 0x41700000 /* 15 */, .max = 0x43F00000 /* 480 */, .current = 0x436FFFFF /* 239.99998 */,
@@ -482,21 +482,22 @@ constexpr FactorySlider kRhythmicGate2Sliders[] = {
 };
 
 // Rhythmic Gate 3
+// The gate LFOs take their rate in BPM; module 6 (power 1) clips their overdriven sum into a square gate.
 constexpr FactoryModule kRhythmicGate3Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3FB33333 /* 1.4 */, 0x3FB33333 /* 1.4 */}},
     {.module = 1, .sourceType = kSourceSine, .frequency = 0x40000000 /* 2 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceSine, .frequency = 0x3F800000 /* 1 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40800000 /* 4 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessPower, .dcOffset = 0x3C23D70A /* 0.01 */,
      .decayCoef = 0x3F7C01FC /* 0.9844053 */, .filterFreq = 0x3F800000 /* 1 */, .power = 0x3F800000 /* 1 */,
-     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModAmpl, kModNone}, .modTarget = {0, 7}},
+     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+     .modTarget = {0, 7}},
     {.module = 7, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
 };
@@ -516,24 +517,25 @@ constexpr FactorySlider kRhythmicGate3Sliders[] = {
 };
 
 // Rhythmic Gate 4
+// The gate LFOs take their rate in BPM; module 6 (power 1) clips their overdriven sum into a square gate.
 constexpr FactoryModule kRhythmicGate4Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3F333333 /* 0.7 */, 0x3F333333 /* 0.7 */}},
     {.module = 1, .sourceType = kSourceSine, .frequency = 0x40000000 /* 2 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceSine, .frequency = 0x3F800000 /* 1 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40800000 /* 4 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceSine, .frequency = 0x3F000000 /* 0.5 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 5},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 5},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessPower, .dcOffset = 0x3C23D70A /* 0.01 */,
      .decayCoef = 0x3F7C01FC /* 0.9844053 */, .filterFreq = 0x3F800000 /* 1 */, .power = 0x3F800000 /* 1 */,
-     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModAmpl, kModNone}, .modTarget = {0, 7}},
+     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+     .modTarget = {0, 7}},
     {.module = 7, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
 };
@@ -553,27 +555,27 @@ constexpr FactorySlider kRhythmicGate4Sliders[] = {
 };
 
 // Rhythmic Gate 5
+// The gate LFOs take their rate in BPM; module 6 (power 1) clips their overdriven sum into a square gate.
 constexpr FactoryModule kRhythmicGate5Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3FB33333 /* 1.4 */, 0x3FB33333 /* 1.4 */}},
     {.module = 1, .sourceType = kSourceSine, .frequency = 0x40000000 /* 2 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 2},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceSine, .frequency = 0x3F800000 /* 1 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 3},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40800000 /* 4 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceSine, .frequency = 0x3F000000 /* 0.5 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 5},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 5},
      .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 5, .sourceType = kSourceSine, .frequency = 0x3E800000 /* 0.25 */, .freqUnits = kUnitsBpm,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone},
-     .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessPower, .dcOffset = 0x3C23D70A /* 0.01 */,
      .decayCoef = 0x3F7C01FC /* 0.9844053 */, .filterFreq = 0x3F800000 /* 1 */, .power = 0x3F800000 /* 1 */,
-     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModAmpl, kModNone}, .modTarget = {0, 7}},
+     .timeSamples = 0x42306667 /* 44.100002 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+     .modTarget = {0, 7}},
     {.module = 7, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
 };
@@ -629,7 +631,7 @@ constexpr FactoryModule kRoboTalkVibratoModules[] = {
     {.module = 2, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .sourceType = kSourceSine, .frequency = 0x3E7FFFFF /* 0.24999999 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
+     .modType = {kModDelay, kModNone}, .modTarget = {0, 5},
      .modAmount = {0x3CA3D70A /* 0.02 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kRoboTalkVibratoSliders[] = {
@@ -716,35 +718,37 @@ constexpr FactorySlider kSpectralInverterSliders[] = {
 };
 
 // Squelch
+// Module 2 is a constant square (0 Hz) behind the hold delay: until it arrives, its -100 % Ampl Mod leaves the
+// squelch noise open at half level, then closes it, and the voice, delayed by the same hold, follows. Module 0
+// is a constant carrier for that gate, module 3 warbles the 1800 Hz whine at 6 Hz, module 6 is a 120 Hz engine
+// rumble, the squelch noise sits at 2500 Hz.
 constexpr FactoryModule kSquelchModules[] = {
     {.module = 0, .sourceType = kSourceSquare, .frequency = 0x00000000 /* 0 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
+     .modType = {kModRing, kModNone}},
     {.module = 1, .sourceType = kSourceNoise, .processType = kProcessBandPass, .dcOffset = 0x41C80000 /* 25 */,
      .decayCoef = 0x3F7FFF97 /* 0.99999374 */, .filterFreq = 0x451C4000 /* 2500 */,
      .timeSamples = 0x47D75500 /* 110250 */, .outLevel = {0x3F0CCCCD /* 0.55 */, 0x3F0CCCCD /* 0.55 */}},
     {.module = 2, .sourceType = kSourceSquare, .processType = kProcessDelay, .frequency = 0x00000000 /* 0 */,
      .dcOffset = 0x400872B0 /* 2.132 */, .decayCoef = 0x3F7FFB2B /* 0.99992627 */,
      .filterFreq = 0x43553333 /* 213.2 */, .timeSamples = 0x4612E87B /* 9402.12 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModAmpl, kModNone}, .modTarget = {0, 3},
-     .modAmount = {0xBF800000 /* -1 */, 0x3F800000 /* 1 */}},
+     .modType = {kModAmpl, kModNone}, .modTarget = {0, 3}, .modAmount = {0xBF800000 /* -1 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x40C00000 /* 6 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}, .modTarget = {7, 4}},
+     .modType = {kModRing, kModNone}, .modTarget = {7, 4}},
     {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessBandPass,
      .dcOffset = 0x41270A3D /* 10.44 */, .decayCoef = 0x3F7FFF03 /* 0.9999849 */,
      .filterFreq = 0x44828000 /* 1044 */, .timeSamples = 0x4733D867 /* 46040.402 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}},
+     .modType = {kModMix, kModNone}},
     {.module = 5, .processType = kProcessDelay, .dcOffset = 0x400872B0 /* 2.132 */,
      .decayCoef = 0x3F7FFB2B /* 0.99992627 */, .filterFreq = 0x43553333 /* 213.2 */,
      .timeSamples = 0x4612E87B /* 9402.12 */, .outLevel = {0x3FA3B88F /* 1.2790698 */, 0x3FA3B88F /* 1.2790698 */}},
     {.module = 6, .sourceType = kSourceNoise, .processType = kProcessBandPass,
      .dcOffset = 0x3F999999 /* 1.1999999 */, .decayCoef = 0x3F7FF76B /* 0.99986905 */,
      .filterFreq = 0x42F00000 /* 120 */, .filterQ = 0x40000000 /* 2 */, .timeSamples = 0x45A56000 /* 5292 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {5, 7},
+     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {5, 7},
      .modAmount = {0x3F7DF3B5 /* 0.9919999 */, 0x3F800000 /* 1 */}},
     {.module = 7, .sourceType = kSourceSine, .processType = kProcessBandPass, .frequency = 0x44E10000 /* 1800 */,
      .dcOffset = 0x41900000 /* 18 */, .decayCoef = 0x3F7FFF6E /* 0.9999913 */, .filterFreq = 0x44E10000 /* 1800 */,
-     .timeSamples = 0x479B0A00 /* 79380 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {5, 0},
+     .timeSamples = 0x479B0A00 /* 79380 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {5, 0},
      .modAmount = {0x3E072B01 /* 0.13199998 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kSquelchSliders[] = {
@@ -812,31 +816,30 @@ constexpr FactorySlider kVocalRemoverSliders[] = {
 };
 
 // 16mm Projector
+// A 5 ms delay carries the 24 Hz flutter and the 0.2 Hz wow; the gate clatter is a 24 Hz square high-passed at 2
+// kHz whose rate follows the wow by 2 %; the hum is a 60 Hz saw; the speaker passes 150 Hz to 5 kHz.
 constexpr FactoryModule k16mmProjectorModules[] = {
     {.module = 0, .sourceType = kSourceSine, .frequency = 0x41C00000 /* 24 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 1},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 1},
      .modAmount = {0x3BC49BA6 /* 0.006 */, 0x3F800000 /* 1 */}},
     {.module = 1, .sourceType = kSourceSine, .frequency = 0x3E4CCCCD /* 0.2 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModFreq}, .modTarget = {2, 3},
+     .modType = {kModDelay, kModFreq}, .modTarget = {2, 3},
      .modAmount = {0x3F72B021 /* 0.948 */, 0x3CA3D70A /* 0.02 */}},
     {.module = 2, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x3D4CCCCC /* 0.049999997 */, .decayCoef = 0x3F7F324F /* 0.9968614 */,
      .filterFreq = 0x40A00000 /* 5 */, .timeSamples = 0x435C8001 /* 220.50002 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {6, 3}},
+     .modType = {kModMix, kModNone}, .modTarget = {6, 3}},
     {.module = 3, .sourceType = kSourceSquare, .processType = kProcessHighPass, .frequency = 0x41C00000 /* 24 */,
      .dcOffset = 0x41A00000 /* 20 */, .decayCoef = 0x3F7FFF7C /* 0.99999213 */, .filterFreq = 0x44FA0000 /* 2000 */,
-     .timeSamples = 0x47AC4400 /* 88200 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {6, 4}, .modAmount = {0x3E22D0E5 /* 0.159 */, 0x3F800000 /* 1 */}},
-    {.module = 4, .sourceType = kSourceNoise, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {6, 5},
+     .timeSamples = 0x47AC4400 /* 88200 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 4},
+     .modAmount = {0x3E22D0E5 /* 0.159 */, 0x3F800000 /* 1 */}},
+    {.module = 4, .sourceType = kSourceNoise, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {6, 5},
      .modAmount = {0x3D072B01 /* 0.032999996 */, 0x3F800000 /* 1 */}},
     {.module = 5, .sourceType = kSourceSaw, .frequency = 0x42700000 /* 60 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone},
-     .modAmount = {0x3D6147AE /* 0.055 */, 0x3F800000 /* 1 */}},
+     .modType = {kModMix, kModNone}, .modAmount = {0x3D6147AE /* 0.055 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessHighPass, .dcOffset = 0x3FC00000 /* 1.5 */,
      .decayCoef = 0x3F7FF922 /* 0.9998952 */, .filterFreq = 0x43160000 /* 150 */,
-     .timeSamples = 0x45CEB801 /* 6615.0005 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x45CEB801 /* 6615.0005 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 7, .processType = kProcessLowPass, .dcOffset = 0x42480000 /* 50 */,
      .decayCoef = 0x3F7FFFCB /* 0.99999684 */, .filterFreq = 0x459C4000 /* 5000 */,
      .timeSamples = 0x48575500 /* 220500 */, .outLevel = {0x3FACCCCD /* 1.35 */, 0x3FACCCCD /* 1.35 */}},
@@ -857,6 +860,8 @@ constexpr FactorySlider k16mmProjectorSliders[] = {
 };
 
 // 33 1/3 Record
+// The hiss is noise held for 0.1 ms and high-passed at 1 kHz; the music moves that filter by 25 % (much more
+// lets a loud passage drive it unstable); the click filter follows the held click noise by 50 %.
 constexpr FactoryModule k3313RecordModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x40200000 /* 2.5 */, 0x40200000 /* 2.5 */},
      .modType = {kModMix, kModNone}},
@@ -867,21 +872,19 @@ constexpr FactoryModule k3313RecordModules[] = {
      .modTarget = {4, 2}, .modAmount = {0x3E800000 /* 0.25 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceNoise, .processType = kProcessSampleHold, .dcOffset = 0x3A83126F /* 0.001 */,
      .decayCoef = 0x3F5AC404 /* 0.85455346 */, .filterFreq = 0x3DCCCCCD /* 0.1 */,
-     .timeSamples = 0x408D1EB9 /* 4.4100003 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {4, 3}},
+     .timeSamples = 0x408D1EB9 /* 4.4100003 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modTarget = {4, 3}},
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .processType = kProcessHighPass, .dcOffset = 0x41200000 /* 10 */,
      .decayCoef = 0x3F7FFEF8 /* 0.99998426 */, .filterFreq = 0x447A0000 /* 1000 */,
      .timeSamples = 0x472C4400 /* 44100 */,
      .outLevel = {0x3CCCCCCC /* 0.024999999 */, 0x3CCCCCCC /* 0.024999999 */}},
-    {.module = 5, .sourceType = kSourceNoise, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModSampleHold, kModNone}},
+    {.module = 5, .sourceType = kSourceNoise, .outOn = {0, 0}, .modType = {kModSampleHold, kModNone}},
     {.module = 6, .sourceType = kSourceNoise, .processType = kProcessSampleHold,
      .dcOffset = 0x3E199999 /* 0.14999999 */, .decayCoef = 0x3F7FBB5D /* 0.9989527 */,
      .filterFreq = 0x41700000 /* 15 */, .timeSamples = 0x44256000 /* 661.5 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModFilterFreq},
-     .modAmount = {0x3F800000 /* 1 */, 0x3F000000 /* 0.5 */}},
+     .modType = {kModMix, kModFilterFreq}, .modAmount = {0x3F800000 /* 1 */, 0x3F000000 /* 0.5 */}},
     {.module = 7, .processType = kProcessHighPass, .dcOffset = 0x41200000 /* 10 */,
      .decayCoef = 0x3F7FFEF8 /* 0.99998426 */, .filterFreq = 0x447A0000 /* 1000 */,
      .filterQ = 0x3F8020C4 /* 1.0009999 */, .timeSamples = 0x472C4400 /* 44100 */,
@@ -911,6 +914,8 @@ constexpr FactorySlider k3313RecordSliders[] = {
 };
 
 // 78 Record
+// As "33 1/3 Record": hiss held for 0.1 ms and high-passed at 1 kHz, moved 25 % by the music; the click filter
+// follows the click noise by 50 %.
 constexpr FactoryModule k78RecordModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3E800000 /* 0.25 */, 0x3E800000 /* 0.25 */},
      .modType = {kModMix, kModNone}},
@@ -921,20 +926,18 @@ constexpr FactoryModule k78RecordModules[] = {
      .modTarget = {4, 2}, .modAmount = {0x3E800000 /* 0.25 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceNoise, .processType = kProcessSampleHold, .dcOffset = 0x3A83126F /* 0.001 */,
      .decayCoef = 0x3F5AC404 /* 0.85455346 */, .filterFreq = 0x3DCCCCCD /* 0.1 */,
-     .timeSamples = 0x408D1EB9 /* 4.4100003 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {4, 3}},
+     .timeSamples = 0x408D1EB9 /* 4.4100003 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modTarget = {4, 3}},
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .processType = kProcessHighPass, .dcOffset = 0x41200000 /* 10 */,
      .decayCoef = 0x3F7FFEF8 /* 0.99998426 */, .filterFreq = 0x447A0000 /* 1000 */,
      .timeSamples = 0x472C4400 /* 44100 */, .outLevel = {0x3E800000 /* 0.25 */, 0x3E800000 /* 0.25 */}},
-    {.module = 5, .sourceType = kSourceNoise, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModSampleHold, kModNone}},
+    {.module = 5, .sourceType = kSourceNoise, .outOn = {0, 0}, .modType = {kModSampleHold, kModNone}},
     {.module = 6, .sourceType = kSourceNoise, .processType = kProcessSampleHold,
      .dcOffset = 0x3D4CCCCC /* 0.049999997 */, .decayCoef = 0x3F7F324F /* 0.9968614 */,
      .filterFreq = 0x40A00000 /* 5 */, .timeSamples = 0x435C8001 /* 220.50002 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModFilterFreq},
-     .modAmount = {0x3F800000 /* 1 */, 0x3F000000 /* 0.5 */}},
+     .modType = {kModMix, kModFilterFreq}, .modAmount = {0x3F800000 /* 1 */, 0x3F000000 /* 0.5 */}},
     {.module = 7, .processType = kProcessHighPass, .dcOffset = 0x41209169 /* 10.035501 */,
      .decayCoef = 0x3F7FFEF9 /* 0.9999843 */, .filterFreq = 0x447AE334 /* 1003.55005 */,
      .filterQ = 0x3F8020C4 /* 1.0009999 */, .timeSamples = 0x472CE08F /* 44256.56 */,

@@ -178,6 +178,7 @@ constexpr FactorySlider kSlowDeepChorusSliders[] = {
 };
 
 // Thin Chorus
+// Modules as in "Slow, Deep Chorus".
 constexpr FactoryModule kThinChorusModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x3E4CCCCC /* 0.19999999 */,
      .dcOffset = 0x3BA3D70A /* 0.005 */, .decayCoef = 0x3F7813E7 /* 0.9690537 */,
@@ -268,7 +269,7 @@ constexpr FactorySlider kThinChorusSliders[] = {
 // 3-Delay Chorus
 constexpr FactoryModule k3DelayChorusModules[] = {
     {.module = 0, .sourceType = kSourceSine, .frequency = 0x40000000 /* 2 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModDelay}, .modTarget = {1, 2},
+     .modType = {kModDelay, kModDelay}, .modTarget = {1, 2},
      .modAmount = {0x3D072B01 /* 0.032999996 */, 0xBD072B01 /* -0.032999996 */}},
     {.module = 1, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x3E199999 /* 0.14999999 */, .decayCoef = 0x3F7FBB5D /* 0.9989527 */,
@@ -279,8 +280,7 @@ constexpr FactoryModule k3DelayChorusModules[] = {
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
     {.module = 4, .sourceType = kSourceSine, .frequency = 0x3F333334 /* 0.70000005 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone},
-     .modAmount = {0x3CF5C28F /* 0.03 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modAmount = {0x3CF5C28F /* 0.03 */, 0x3F800000 /* 1 */}},
     {.module = 5, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x3E199999 /* 0.14999999 */, .decayCoef = 0x3F7FBB5D /* 0.9989527 */,
      .filterFreq = 0x41700000 /* 15 */, .timeSamples = 0x44256000 /* 661.5 */},
@@ -307,6 +307,7 @@ constexpr FactorySlider k3DelayChorusSliders[] = {
 };
 
 // 5-Delay Chorus
+// Modules as in "Slow, Deep Chorus", the delays without MOD outputs.
 constexpr FactoryModule k5DelayChorusModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x3E4CCCCC /* 0.19999999 */,
      .dcOffset = 0x3BA3D70A /* 0.005 */, .decayCoef = 0x3F7813E7 /* 0.9690537 */,
@@ -383,6 +384,7 @@ constexpr FactorySlider k5DelayChorusSliders[] = {
 };
 
 // 5-Delay Chorus2
+// Modules as in "Slow, Deep Chorus", the delays without MOD outputs.
 constexpr FactoryModule k5DelayChorus2Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x3E4CCCCC /* 0.19999999 */,
      .dcOffset = 0x3BA3D70A /* 0.005 */, .decayCoef = 0x3F7813E7 /* 0.9690537 */,
@@ -460,6 +462,7 @@ constexpr FactorySlider k5DelayChorus2Sliders[] = {
 };
 
 // 5-Delay Chorus3
+// Modules as in "Slow, Deep Chorus", the delays feeding back through MOD A only.
 constexpr FactoryModule k5DelayChorus3Modules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x3E4CCCCC /* 0.19999999 */,
      .dcOffset = 0x3BA3D70A /* 0.005 */, .decayCoef = 0x3F7813E7 /* 0.9690537 */,

@@ -86,6 +86,7 @@ constexpr FactorySlider kAlternatingEchoesSliders[] = {
 };
 
 // Double
+// Modules as in "Alpha Double".
 constexpr FactoryModule kDoubleModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x43DBFFFC /* 439.99988 */, .freqUnits = 0,
      .rateUnits = kUnitsHz, .dcOffset = 0x3F4CCCCD /* 0.8 */, .decayCoef = 0x3F7FE641 /* 0.99960715 */,
@@ -199,23 +200,22 @@ constexpr FactorySlider kFasterFasterEchoesSliders[] = {
 };
 
 // FasterEchoes 1
+// The LFO shortens the loop's delay by up to 90 %, as in "Faster&FasterEchoes".
 constexpr FactoryModule kFasterEchoes1Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x40A00000 /* 5 */,
      .dcOffset = 0xBE4CCCCC /* -0.19999999 */, .decayCoef = 0x3F8019C3 /* 1.0007862 */,
      .filterFreq = 0xC1A00000 /* -20 */, .power = 0xC1A00000 /* -20 */, .timeSamples = 0xC45C8001 /* -882.00006 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .outOn = {0, 0}, .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x3F800000 /* 1 */,
      .decayCoef = 0x3F7FF5B3 /* 0.9998428 */, .filterFreq = 0x42C80000 /* 100 */,
      .timeSamples = 0x4589D000 /* 4410 */, .outLevel = {0x3F99999A /* 1.2 */, 0x3F99999A /* 1.2 */},
      .modType = {kModMix, kModNone}, .modTarget = {5, 3}, .modAmount = {0x3FC00000 /* 1.5 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceSaw, .frequency = 0xBF800000 /* -1 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kFasterEchoes1Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43160000 /* 150 */, .current = 0x43160000 /* 150 */,
@@ -235,23 +235,22 @@ constexpr FactorySlider kFasterEchoes1Sliders[] = {
 };
 
 // FasterEchoes 2
+// The LFO shortens the loop's delay by up to 90 %, as in "Faster&FasterEchoes".
 constexpr FactoryModule kFasterEchoes2Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x3EFFFFFF /* 0.49999997 */,
      .dcOffset = 0xBD4CCCCC /* -0.049999997 */, .decayCoef = 0x3F80672B /* 1.0031484 */,
      .filterFreq = 0xC0A00000 /* -5 */, .power = 0xC0A00000 /* -5 */, .timeSamples = 0xC35C8001 /* -220.50002 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .outOn = {0, 0}, .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x40400000 /* 3 */,
      .decayCoef = 0x3F7FFC91 /* 0.9999476 */, .filterFreq = 0x43960000 /* 300 */,
      .timeSamples = 0x464EB801 /* 13230.001 */, .outLevel = {0x3FE00000 /* 1.75 */, 0x3FE00000 /* 1.75 */},
      .modType = {kModMix, kModNone}, .modTarget = {5, 3}, .modAmount = {0x3FC00000 /* 1.5 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceStereoIn,
      .outLevel = {0x3E4CCCCB /* 0.19999997 */, 0x3E4CCCCB /* 0.19999997 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceSaw, .frequency = 0xBF000000 /* -0.5 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kFasterEchoes2Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43160000 /* 150 */, .current = 0x43160000 /* 150 */,
@@ -271,23 +270,22 @@ constexpr FactorySlider kFasterEchoes2Sliders[] = {
 };
 
 // FasterEchoes 3
+// The LFO shortens the loop's delay by up to 90 %, as in "Faster&FasterEchoes"; the dry path's delay is 0 ms.
 constexpr FactoryModule kFasterEchoes3Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x3F4CCCCC /* 0.79999995 */,
      .dcOffset = 0xBF000000 /* -0.5 */, .decayCoef = 0x3F800A4D /* 1.0003144 */, .filterFreq = 0xC2480000 /* -50 */,
      .power = 0xC2480000 /* -50 */, .timeSamples = 0xC509D000 /* -2205 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x3F800000 /* 1 */,
      .decayCoef = 0x3F7FF5B3 /* 0.9998428 */, .filterFreq = 0x42C80000 /* 100 */,
      .timeSamples = 0x4589D000 /* 4410 */, .outLevel = {0x3FB33333 /* 1.4 */, 0x3FB33333 /* 1.4 */},
      .modType = {kModMix, kModNone}, .modTarget = {5, 3}, .modAmount = {0x3FC00000 /* 1.5 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .filterFreq = 0x00000000 /* 0 */,
      .quantSemitone = 0x3D4CCCCD /* 0.05 */, .outLevel = {0x3E4CCCCC /* 0.19999999 */, 0x3E4CCCCC /* 0.19999999 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceSaw, .frequency = 0xBF800000 /* -1 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kFasterEchoes3Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43160000 /* 150 */, .current = 0x43160000 /* 150 */,
@@ -307,23 +305,22 @@ constexpr FactorySlider kFasterEchoes3Sliders[] = {
 };
 
 // FasterEchoes 4
+// The triangle moves the loop's delay by up to 90 %, as in "Faster&FasterEchoes"; the dry path's delay is 0 ms.
 constexpr FactoryModule kFasterEchoes4Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x3F000000 /* 0.5 */,
      .dcOffset = 0xBECCCCCC /* -0.39999998 */, .decayCoef = 0x3F800CE1 /* 1.000393 */,
      .filterFreq = 0xC2200000 /* -40 */, .power = 0xC2200000 /* -40 */, .timeSamples = 0xC4DC8001 /* -1764.0001 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .outOn = {0, 0}, .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x3F800000 /* 1 */,
      .decayCoef = 0x3F7FF5B3 /* 0.9998428 */, .filterFreq = 0x42C80000 /* 100 */,
      .timeSamples = 0x4589D000 /* 4410 */, .outLevel = {0x3F999999 /* 1.1999999 */, 0x3F999999 /* 1.1999999 */},
      .modType = {kModMix, kModNone}, .modTarget = {5, 3}, .modAmount = {0x3FC00000 /* 1.5 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .filterFreq = 0x00000000 /* 0 */,
      .quantSemitone = 0x3D4CCCCD /* 0.05 */, .outLevel = {0x3E4CCCCC /* 0.19999999 */, 0x3E4CCCCC /* 0.19999999 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceTriangle, .frequency = 0xBF000000 /* -0.5 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kFasterEchoes4Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43160000 /* 150 */, .current = 0x43160000 /* 150 */,
@@ -343,28 +340,28 @@ constexpr FactorySlider kFasterEchoes4Sliders[] = {
 };
 
 // FasterEchoes 5
+// The LFO shortens the loop's delay by up to 90 %, as in "Faster&FasterEchoes"; module 3 wanders both LFO rates
+// by 50 % at 0.07 Hz, module 7 the pulse width at 0.1 Hz.
 constexpr FactoryModule kFasterEchoes5Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x3F000001 /* 0.50000006 */,
      .dcOffset = 0xBECCCCCC /* -0.39999998 */, .decayCoef = 0x3F800CE1 /* 1.000393 */,
      .filterFreq = 0xC2200000 /* -40 */, .power = 0xC2200000 /* -40 */, .timeSamples = 0xC4DC8001 /* -1764.0001 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .outOn = {0, 0}, .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
      .decayCoef = 0x3F7FFADA /* 0.99992144 */, .filterFreq = 0x43480000 /* 200 */,
      .timeSamples = 0x4609D000 /* 8820 */, .outLevel = {0x3FA00000 /* 1.25 */, 0x3FA00000 /* 1.25 */},
      .modType = {kModMix, kModNone}, .modTarget = {5, 3}, .modAmount = {0x3FC00000 /* 1.5 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceSine, .frequency = 0x3D8F5C29 /* 0.07 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModFreq, kModFreq}, .modTarget = {0, 6},
+     .modType = {kModFreq, kModFreq}, .modTarget = {0, 6},
      .modAmount = {0x3F000000 /* 0.5 */, 0x3F000000 /* 0.5 */}},
     {.module = 4, .sourceType = kSourceStereoIn,
      .outLevel = {0x3E4CCCCC /* 0.19999999 */, 0x3E4CCCCC /* 0.19999999 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceSaw, .frequency = 0xBF800000 /* -1 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
     {.module = 7, .sourceType = kSourceSine, .frequency = 0x3DCCCCCD /* 0.1 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModPower, kModNone}},
+     .modType = {kModPower, kModNone}},
 };
 constexpr FactorySlider kFasterEchoes5Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43160000 /* 150 */, .current = 0x43160000 /* 150 */,
@@ -384,13 +381,13 @@ constexpr FactorySlider kFasterEchoes5Sliders[] = {
 };
 
 // FasterEchoes 6
+// The LFO shortens the loop's delay by up to 90 %, as in "Faster&FasterEchoes".
 constexpr FactoryModule kFasterEchoes6Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x40A00000 /* 5 */,
      .dcOffset = 0xBE4CCCCC /* -0.19999999 */, .decayCoef = 0x3F8019C3 /* 1.0007862 */,
      .filterFreq = 0xC1A00000 /* -20 */, .power = 0xC1A00000 /* -20 */, .timeSamples = 0xC45C8001 /* -882.00006 */,
-     .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModRing, kModNone}},
-    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .outOn = {0, 0}, .modType = {kModRing, kModNone}},
+    {.module = 1, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x3F800D1B /* 1.0004 */,
      .decayCoef = 0x3F7FF5B4 /* 0.9998429 */, .filterFreq = 0x42C8147B /* 100.04 */,
      .timeSamples = 0x4589DE1D /* 4411.764 */,
@@ -398,10 +395,9 @@ constexpr FactoryModule kFasterEchoes6Modules[] = {
      .modTarget = {5, 3}, .modAmount = {0x3FACCCCD /* 1.35 */, 0x3F800000 /* 1 */}},
     {.module = 3, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
-    {.module = 5, .outOn = {0, 0}, .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
+    {.module = 5, .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modTarget = {2, 6}},
     {.module = 6, .sourceType = kSourceSaw, .frequency = 0xBF800000 /* -1 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModDelay, kModNone}, .modTarget = {2, 7},
-     .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
+     .modType = {kModDelay, kModNone}, .modTarget = {2, 7}, .modAmount = {0x3F666666 /* 0.9 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kFasterEchoes6Sliders[] = {
     {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x43070000 /* 135 */, .current = 0x43070000 /* 135 */,
@@ -477,38 +473,36 @@ constexpr FactorySlider kGrowingEchoesSliders[] = {
 };
 
 // Wenzo Echo
+// The filters pass on at 200 %, making up their halved output as in "TobboSlapback", whose 20 Hz low cut module
+// 2 is; the right loop's feedback stays at 40 %.
 constexpr FactoryModule kWenzoEchoModules[] = {
     {.module = 0, .sourceType = kSourceLeftIn, .processType = kProcessDelay, .dcOffset = 0x3FC00000 /* 1.5 */,
      .decayCoef = 0x3F7FF922 /* 0.9998952 */, .filterFreq = 0x43160000 /* 150 */,
-     .timeSamples = 0x45CEB801 /* 6615.0005 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x45CEB801 /* 6615.0005 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 1, .processType = kProcessLowPass, .dcOffset = 0x42000000 /* 32 */,
      .decayCoef = 0x3F7FFFAE /* 0.9999951 */, .filterFreq = 0x45480000 /* 3200 */,
-     .timeSamples = 0x4809D000 /* 141120 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
+     .timeSamples = 0x4809D000 /* 141120 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
     {.module = 2, .processType = kProcessHighPass, .dcOffset = 0x3E4CCCCC /* 0.19999999 */,
      .decayCoef = 0x3F7FCC84 /* 0.9992144 */, .filterFreq = 0x41A00000 /* 20 */,
-     .timeSamples = 0x445C8001 /* 882.00006 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
+     .timeSamples = 0x445C8001 /* 882.00006 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
     {.module = 3, .processType = kProcessDelay, .dcOffset = 0x3F733333 /* 0.95 */,
      .decayCoef = 0x3F7FF528 /* 0.99983454 */, .filterFreq = 0x42BE0000 /* 95 */,
      .timeSamples = 0x4582EC01 /* 4189.5005 */, .outOn = {0, 1},
-     .outLevel = {0x3F800000 /* 1 */, 0x3F2E147B /* 0.68 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {1, 4},
+     .outLevel = {0x3F800000 /* 1 */, 0x3F2E147B /* 0.68 */}, .modType = {kModMix, kModNone}, .modTarget = {1, 4},
      .modAmount = {0x3ECCCCCC /* 0.39999998 */, 0x3F800000 /* 1 */}},
     {.module = 4, .sourceType = kSourceRightIn, .processType = kProcessDelay, .dcOffset = 0x3FC147AE /* 1.51 */,
      .decayCoef = 0x3F7FF92E /* 0.99989593 */, .filterFreq = 0x43170000 /* 151 */,
-     .timeSamples = 0x45D018CE /* 6659.1006 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x45D018CE /* 6659.1006 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 5, .processType = kProcessLowPass, .dcOffset = 0x42000000 /* 32 */,
      .decayCoef = 0x3F7FFFAE /* 0.9999951 */, .filterFreq = 0x45480000 /* 3200 */,
-     .timeSamples = 0x4809D000 /* 141120 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
+     .timeSamples = 0x4809D000 /* 141120 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
     {.module = 6, .processType = kProcessDelay, .dcOffset = 0x3F75C28F /* 0.96 */,
      .decayCoef = 0x3F7FF545 /* 0.99983627 */, .filterFreq = 0x42C00000 /* 96 */,
      .timeSamples = 0x45844CCD /* 4233.6 */, .outOn = {1, 0},
-     .outLevel = {0x3F2E147B /* 0.68 */, 0x3F800000 /* 1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {4, 7},
+     .outLevel = {0x3F2E147B /* 0.68 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModNone}, .modTarget = {4, 7},
      .modAmount = {0x3ECCCCCC /* 0.39999998 */, 0x3F800000 /* 1 */}},
     {.module = 7, .sourceType = kSourceStereoIn, .outLevel = {0x3F95C28F /* 1.17 */, 0x3F95C28F /* 1.17 */}},
 };
@@ -528,15 +522,16 @@ constexpr FactorySlider kWenzoEchoSliders[] = {
 };
 
 // ParrikSlapback
+// The low-pass passes on at 200 %, as in "TobboSlapback".
 constexpr FactoryModule kParrikSlapbackModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x3F4CCCCC /* 0.79999995 */, .decayCoef = 0x3F7FF320 /* 0.99980354 */,
      .filterFreq = 0x42A00000 /* 80 */, .timeSamples = 0x455C8001 /* 3528.0002 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone}},
+     .modType = {kModMix, kModNone}},
     {.module = 1, .processType = kProcessLowPass, .dcOffset = 0x41C80000 /* 25 */,
      .decayCoef = 0x3F7FFF97 /* 0.99999374 */, .filterFreq = 0x451C4000 /* 2500 */,
-     .timeSamples = 0x47D75500 /* 110250 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
+     .timeSamples = 0x47D75500 /* 110250 */, .outOn = {0, 0}, .modType = {kModMix, kModNone},
+     .modAmount = {0x40000000 /* 2 */, 0x3F800000 /* 1 */}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
      .decayCoef = 0x3F7FFADA /* 0.99992144 */, .filterFreq = 0x43480000 /* 200 */,
      .timeSamples = 0x4609D000 /* 8820 */, .outLevel = {0x3EE147AE /* 0.44 */, 0x3EE147AE /* 0.44 */},
@@ -568,13 +563,13 @@ constexpr FactoryModule kMultiEchoesModules[] = {
     {.module = 1, .processType = kProcessDelay, .dcOffset = 0x4003D70A /* 2.06 */,
      .decayCoef = 0x3F7FFB00 /* 0.9999237 */, .filterFreq = 0x434E0000 /* 206 */,
      .timeSamples = 0x460DF267 /* 9084.601 */, .outOn = {1, 0},
-     .outLevel = {0x402AE147 /* 2.6699998 */, 0x3F800000 /* 1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModMix}, .modTarget = {1, 4}, .modAmount = {0x3E851EB8 /* 0.26 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x402AE147 /* 2.6699998 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModMix},
+     .modTarget = {1, 4}, .modAmount = {0x3E851EB8 /* 0.26 */, 0x3F800000 /* 1 */}},
     {.module = 2, .processType = kProcessDelay, .dcOffset = 0x3FD33333 /* 1.65 */,
      .decayCoef = 0x3F7FF9C2 /* 0.99990475 */, .filterFreq = 0x43250000 /* 165 */,
      .timeSamples = 0x45E36401 /* 7276.5005 */, .outOn = {0, 1},
-     .outLevel = {0x3F800000 /* 1 */, 0x402AE147 /* 2.6699998 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModMix}, .modTarget = {2, 4}, .modAmount = {0x3E851EB8 /* 0.26 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F800000 /* 1 */, 0x402AE147 /* 2.6699998 */}, .modType = {kModMix, kModMix},
+     .modTarget = {2, 4}, .modAmount = {0x3E851EB8 /* 0.26 */, 0x3F800000 /* 1 */}},
     {.module = 4, .processType = kProcessDelay, .dcOffset = 0x401E6666 /* 2.475 */,
      .decayCoef = 0x3F7FFBD7 /* 0.9999365 */, .filterFreq = 0x43778000 /* 247.5 */,
      .timeSamples = 0x462A8B01 /* 10914.751 */,
@@ -598,6 +593,7 @@ constexpr FactorySlider kMultiEchoesSliders[] = {
 };
 
 // Random Double
+// Modules as in "Random Chorus", the delay without feedback.
 constexpr FactoryModule kRandomDoubleModules[] = {
     {.module = 1, .sourceType = kSourceStereoIn, .dcOffset = 0x3CF5C28F /* 0.03 */, .decayCoef = 0x00000000 /* 0 */,
      .filterFreq = 0x40400000 /* 3 */, .pitchInterval = 0x000006E4 /* integer 1764 as bits */,
@@ -631,6 +627,7 @@ constexpr FactorySlider kRandomDoubleSliders[] = {
 };
 
 // Slapback
+// Modules as in "Growing Echoes".
 constexpr FactoryModule kSlapbackModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x43DBFFFC /* 439.99988 */, .freqUnits = 0,
      .rateUnits = kUnitsHz, .dcOffset = 0x3F4CCCCD /* 0.8 */, .decayCoef = 0x3F7FE641 /* 0.99960715 */,
@@ -657,6 +654,7 @@ constexpr FactorySlider kSlapbackSliders[] = {
 };
 
 // Slapbacks
+// Modules as in "Growing Echoes".
 constexpr FactoryModule kSlapbacksModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x43DBFFFC /* 439.99988 */, .freqUnits = 0,
      .rateUnits = kUnitsHz, .dcOffset = 0x3F4CCCCD /* 0.8 */, .decayCoef = 0x3F7FE641 /* 0.99960715 */,
@@ -683,6 +681,7 @@ constexpr FactorySlider kSlapbacksSliders[] = {
 };
 
 // Slow Echoes
+// Modules as in "Growing Echoes".
 constexpr FactoryModule kSlowEchoesModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .frequency = 0x43DBFFFC /* 439.99988 */, .freqUnits = 0,
      .rateUnits = kUnitsHz, .dcOffset = 0x3F4CCCCD /* 0.8 */, .decayCoef = 0x3F7FE641 /* 0.99960715 */,
@@ -714,8 +713,7 @@ constexpr FactoryModule kDalmertronicsModules[] = {
      .modType = {kModMix, kModNone}, .modAmount = {0x40400000 /* 3 */, 0x3F800000 /* 1 */}},
     {.module = 1, .processType = kProcessDelay, .dcOffset = 0x42C80000 /* 100 */,
      .decayCoef = 0x3F7FFFE6 /* 0.99999845 */, .filterFreq = 0x461C4000 /* 10000 */,
-     .timeSamples = 0x48D75500 /* 441000 */, .outOn = {0, 0}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}},
+     .timeSamples = 0x48D75500 /* 441000 */, .outOn = {0, 0}, .modType = {kModMix, kModNone}},
     {.module = 2, .processType = kProcessLowPass, .dcOffset = 0x41C80001 /* 25.000002 */,
      .decayCoef = 0x3F7FFF97 /* 0.99999374 */, .filterFreq = 0x451C4001 /* 2500.0002 */,
      .filterQ = 0x3F000000 /* 0.5 */, .timeSamples = 0x47D75503 /* 110250.02 */,
@@ -743,14 +741,13 @@ constexpr FactoryModule kWiderWiderDelayModules[] = {
     {.module = 1, .sourceType = kSourceLeftIn, .processType = kProcessDelay, .dcOffset = 0x40666666 /* 3.6 */,
      .decayCoef = 0x3F7FFD24 /* 0.99995637 */, .filterFreq = 0x43B40000 /* 360 */,
      .timeSamples = 0x46781001 /* 15876.001 */, .outOn = {1, 0},
-     .outLevel = {0x3F8CCCCD /* 1.1 */, 0x3F800000 /* 1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {1, 2},
+     .outLevel = {0x3F8CCCCD /* 1.1 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModNone}, .modTarget = {1, 2},
      .modAmount = {0x3EC29B27 /* 0.38008997 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceRightIn, .processType = kProcessDelay,
      .dcOffset = 0x406DB22C /* 3.7139997 */, .decayCoef = 0x3F7FFD3A /* 0.9999577 */,
      .filterFreq = 0x43B9B333 /* 371.4 */, .timeSamples = 0x467FEAF6 /* 16378.74 */, .outOn = {0, 1},
-     .outLevel = {0x3F800000 /* 1 */, 0x3F8CCCCD /* 1.1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {2, 3}, .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F800000 /* 1 */, 0x3F8CCCCD /* 1.1 */}, .modType = {kModMix, kModNone}, .modTarget = {2, 3},
+     .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kWiderWiderDelaySliders[] = {
     {.name = "Left Delay ms", .min = 0x00000000 /* 0 */, .max = 0x43FA0000 /* 500 */, .current = 0x43B40000 /* 360 */,
@@ -768,13 +765,14 @@ constexpr FactorySlider kWiderWiderDelaySliders[] = {
 };
 
 // Yodeling in the Canyon
+// The delay passes on at 400 %: the first echo returns as loud as the voice, and the "Feedback" range ends at
+// the loop's edge of stability.
 constexpr FactoryModule kYodelingInTheCanyonModules[] = {
     {.module = 0, .sourceType = kSourceStereoIn, .outLevel = {0x3FA00000 /* 1.25 */, 0x3FA00000 /* 1.25 */}},
     {.module = 1, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .dcOffset = 0x40EDBA5D /* 7.4289994 */, .decayCoef = 0x3F7FFE9D /* 0.99997884 */,
      .filterFreq = 0x4439B999 /* 742.89996 */, .timeSamples = 0x46FFF3C8 /* 32761.89 */, .outOn = {0, 0},
-     .reservedChanFlag = {1, 1}, .modType = {kModMix, kModNone},
-     .modAmount = {0x40800000 /* 4 */, 0x3F800000 /* 1 */}},
+     .modType = {kModMix, kModNone}, .modAmount = {0x40800000 /* 4 */, 0x3F800000 /* 1 */}},
     {.module = 2, .processType = kProcessLowPass, .dcOffset = 0x42C80000 /* 100 */,
      .decayCoef = 0x3F7FFFE6 /* 0.99999845 */, .filterFreq = 0x461C4000 /* 10000 */,
      .timeSamples = 0x48D75500 /* 441000 */, .outLevel = {0x3FA00000 /* 1.25 */, 0x3FA00000 /* 1.25 */},
@@ -799,13 +797,13 @@ constexpr FactoryModule k2To1EchoesModules[] = {
     {.module = 1, .sourceType = kSourceLeftIn, .processType = kProcessDelay, .dcOffset = 0x3FEDB22C /* 1.8569999 */,
      .decayCoef = 0x3F7FFA74 /* 0.99991536 */, .filterFreq = 0x4339B333 /* 185.7 */,
      .timeSamples = 0x45FFEAF6 /* 8189.37 */, .outOn = {1, 0},
-     .outLevel = {0x3F8F5C29 /* 1.12 */, 0x3F800000 /* 1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {1, 2}, .modAmount = {0x3ED70A3D /* 0.42 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F8F5C29 /* 1.12 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModNone}, .modTarget = {1, 2},
+     .modAmount = {0x3ED70A3D /* 0.42 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceRightIn, .processType = kProcessDelay,
      .dcOffset = 0x406DB22C /* 3.7139997 */, .decayCoef = 0x3F7FFD3A /* 0.9999577 */,
      .filterFreq = 0x43B9B333 /* 371.4 */, .timeSamples = 0x467FEAF6 /* 16378.74 */, .outOn = {0, 1},
-     .outLevel = {0x3F800000 /* 1 */, 0x3F8F5C29 /* 1.12 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {2, 3}, .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F800000 /* 1 */, 0x3F8F5C29 /* 1.12 */}, .modType = {kModMix, kModNone}, .modTarget = {2, 3},
+     .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider k2To1EchoesSliders[] = {
     {.name = "Left Delay ms", .min = 0x00000000 /* 0 */, .max = 0x447A0000 /* 1000 */, .current = 0x4339B333 /* 185.7 */,
@@ -828,13 +826,13 @@ constexpr FactoryModule k3Vs2EchoesModules[] = {
     {.module = 1, .sourceType = kSourceLeftIn, .processType = kProcessDelay, .dcOffset = 0x401E76C8 /* 2.4759998 */,
      .decayCoef = 0x3F7FFBD7 /* 0.9999365 */, .filterFreq = 0x43779999 /* 247.59999 */,
      .timeSamples = 0x462A9CA4 /* 10919.16 */, .outOn = {1, 0},
-     .outLevel = {0x3F8F5C29 /* 1.12 */, 0x3F800000 /* 1 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {1, 2}, .modAmount = {0x3EC28F5C /* 0.38 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F8F5C29 /* 1.12 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModNone}, .modTarget = {1, 2},
+     .modAmount = {0x3EC28F5C /* 0.38 */, 0x3F800000 /* 1 */}},
     {.module = 2, .sourceType = kSourceRightIn, .processType = kProcessDelay,
      .dcOffset = 0x406DB22C /* 3.7139997 */, .decayCoef = 0x3F7FFD3A /* 0.9999577 */,
      .filterFreq = 0x43B9B333 /* 371.4 */, .timeSamples = 0x467FEAF6 /* 16378.74 */, .outOn = {0, 1},
-     .outLevel = {0x3F800000 /* 1 */, 0x3F8F5C29 /* 1.12 */}, .reservedChanFlag = {1, 1},
-     .modType = {kModMix, kModNone}, .modTarget = {2, 3}, .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
+     .outLevel = {0x3F800000 /* 1 */, 0x3F8F5C29 /* 1.12 */}, .modType = {kModMix, kModNone}, .modTarget = {2, 3},
+     .modAmount = {0x3EB33333 /* 0.35 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider k3Vs2EchoesSliders[] = {
     {.name = "Left Delay ms", .min = 0x00000000 /* 0 */, .max = 0x447A0000 /* 1000 */, .current = 0x43779999 /* 247.59999 */,

@@ -243,3 +243,40 @@ TEST(PitchTracker, UnfilledLineReadsSilenceBeforeItsStart)
     for (int lag = 44; lag < 256; lag += 4)
         EXPECT_EQ(tables[0][lag], tables[1][lag]) << "lag " << lag;
 }
+
+TEST(PitchTrackerInBlocks, EstimateFollowsTheInputAndDrivesADelay)
+{
+    const int64_t n = 512;
+    auto f = DspFixture::make(n);
+    f->prepareBlocks(int64_t(1) << 18);
+    f->useModule(0, kSourceLeftIn, kProcessPitchTrack);
+    f->rec.outOn[0][1] = 0; // one channel
+    f->rec.pitchMinPeriod[0] = 40;
+    f->rec.pitchMaxPeriod[0] = 200;
+    f->rec.pitchInterval[0] = 128.0f;
+    // Module 1 delays the input by 10 samples plus one tracked period.
+    f->useModule(1, kSourceLeftIn, kProcessDelay);
+    f->rec.outOn[1][0] = f->rec.outOn[1][1] = 0;
+    f->rec.timeSamples[1] = 10.0f;
+    f->rec.modType[0][0] = kModDelay;
+    f->rec.modTarget[0][0] = 1;
+    f->rec.modAmount[0][0] = 1.0f;
+
+    struct Phase { double freq; int blocks; };
+    const Phase phases[] = {{441.0, 30}, {300.0, 30}};
+    double phase = 0.0;
+    for (const Phase& p : phases)
+    {
+        SCOPED_TRACE(testing::Message() << p.freq << " Hz");
+        std::vector<float> in(size_t(n * p.blocks));
+        for (float& s : in)
+        {
+            s = float(0.5 * std::sin(phase));
+            phase += 2.0 * M_PI * p.freq / 44100.0;
+        }
+        const auto out = f->processBlocks(in, in, n);
+        EXPECT_NEAR(f->rec.trackedFreq[0][0], p.freq, 0.01 * p.freq);
+        EXPECT_NEAR(out[0].back(), f->rec.trackedFreq[0][0] * (2.0f / 44100.0f), 1e-6);
+        EXPECT_NEAR(f->dsp.delayOffset[1], 44100.0 / p.freq, 0.01 * 44100.0 / p.freq);
+    }
+}

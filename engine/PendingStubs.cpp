@@ -17,4 +17,3 @@ void AKov::cancelMidiLearn() {}
 
 // ---- VstFace.cpp ----
 void AKov::notifyHostIfAbleton() {}
-

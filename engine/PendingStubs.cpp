@@ -72,17 +72,6 @@ uint8_t AKov::isTempoSynced() const { return tempoSynced; }
 void AKov::convertSliderUnits(int64_t, int64_t, uint64_t, uint64_t) {}
 void AKov::updateTempoSyncCache(uint64_t, uint64_t, uint64_t) {}
 
-// ---- StateChunk.cpp ----
-int32_t AKov::writeStateChunk(void**, bool) { return 0; }
-bool AKov::readStateChunk(const void*, int32_t, bool) { return false; }
-
-// ---- Midi.cpp ----
-void AKov::handleMidiController(uint8_t, uint8_t, uint8_t, int32_t) {}
-void AKov::selectProgramFromMidi(uint8_t, uint8_t) {}
-bool AKov::isMidiLearnActive() const { return midiLearnArmed.load() != 0; }
-void AKov::toggleMidiLearn(int64_t) {}
-void AKov::cancelMidiLearn() {}
-
 // ---- dsp/OutputStage.cpp ----
 void AKov::setClipIndicator() {}
 void AKov::clearClipIndicator() {}

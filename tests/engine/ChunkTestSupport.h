@@ -99,4 +99,65 @@ inline uint32_t getBig32(const Chunk& chunk, size_t at)
     return uint32_t(chunk[at]) << 24 | uint32_t(chunk[at + 1]) << 16 | uint32_t(chunk[at + 2]) << 8 | chunk[at + 3];
 }
 
+// A wide chunk in host order built from normal records by the wide layout's
+// own table, then converted to big-endian. The 64-bit fields get high words
+// that the load must drop.
+inline Chunk wideChunk(const std::vector<PresetRecord>& records, uint64_t version, int64_t currentProgram, int64_t sliderCount)
+{
+    constexpr size_t kWideHeader = 72;
+    Chunk c(kWideHeader + records.size() * kWideRecordSize, 0);
+    auto put64 = [&](size_t at, uint64_t v) { std::memcpy(c.data() + at, &v, 8); };
+    put64(0, kChunkMagic);
+    put64(8, version);
+    put64(16, kWideHeader);
+    put64(24, records.size());
+    put64(32, kWideRecordSize);
+    put64(40, uint64_t(currentProgram));
+    put64(48, uint64_t(sliderCount));
+    for (int i = 0; i < 14; ++i)
+        c[56 + i] = uint8_t(60 + i);
+    c[70] = 0x11;
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        uint8_t* w = c.data() + kWideHeader + i * kWideRecordSize;
+        const uint8_t* n = reinterpret_cast<const uint8_t*>(&records[i]);
+        struct Same { size_t from, to, wide; };
+        for (const Same& s : {Same {16, 448, 32}, Same {452, 820, 472}, Same {852, 884, 904}, Same {916, 2280, 1000},
+                              Same {2292, 2500, 2384}})
+            std::memcpy(w + s.wide, n + s.from, s.to - s.from);
+        for (const Same& s : {Same {0, 2, 0}, Same {8, 10, 16}, Same {2280, 2282, 2364}})
+            std::memcpy(w + s.wide, n + s.from, 2);
+        // Padding of the wide layout, which the load must not carry over.
+        std::memset(w + 2, 0xAA, 6);
+        std::memset(w + 18, 0xAA, 6);
+        std::memset(w + 2366, 0xAA, 2);
+        struct Long { size_t normal, wide; };
+        std::vector<Long> longs {{4, 8}, {12, 24}, {448, 464}, {2284, 2368}, {2288, 2376}};
+        for (size_t m = 0; m < 8; ++m)
+        {
+            longs.push_back({820 + 4 * m, 840 + 8 * m});
+            longs.push_back({884 + 4 * m, 936 + 8 * m});
+        }
+        for (const Long& l : longs)
+        {
+            uint32_t low;
+            std::memcpy(&low, n + l.normal, 4);
+            const uint64_t v = uint64_t(0xA5A50000u + l.normal) << 32 | low;
+            std::memcpy(w + l.wide, &v, 8);
+        }
+    }
+    AKov::swapWideChunk(c.data(), c.size(), false);
+    return c;
+}
+
+// The normal record a wide record becomes: no version, no padding.
+inline PresetRecord narrowed(PresetRecord r)
+{
+    r.version = 0;
+    std::memset(r.padVersion, 0, 2);
+    std::memset(r.padFlags, 0, 2);
+    std::memset(r.padReservedWord, 0, 2);
+    return r;
+}
+
 } // namespace chunktest

@@ -87,9 +87,6 @@ void AKov::cancelMidiLearn() {}
 void AKov::setClipIndicator() {}
 void AKov::clearClipIndicator() {}
 
-// ---- VstFace.cpp ----
-void AKov::notifyHostIfAbleton() {}
-
 // ---- dsp/BlockLoop.cpp ----
 void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t, float)
 {

@@ -7,7 +7,7 @@
 
 #include "engine/StateChunk.h"
 
-std::atomic<float> AKov::lastTempo {0.0f};
+std::atomic<float> AKov::lastTempo {120.0f};
 
 AKov::AKov(audioMasterCallback audioMaster)
     : AudioEffectX(audioMaster, kProgramCount, kSliderCount)

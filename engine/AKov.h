@@ -82,6 +82,13 @@ public:
     void applyModuleParam(uint64_t m, int64_t p, float v);
     void removeSlidersForModule(int64_t m, uint64_t kind, uint64_t previous);
     float noteFrequency(uint64_t m) const;
+    // Parameters 8, 11, 13 and 14 of module m in display units; any thread, no lock.
+    float getDisplayFrequency(uint64_t m) const;
+    float getDisplayPhase(uint64_t m) const;
+    float getDisplayProcessValue1(uint64_t m) const;
+    float getDisplayProcessValue2(uint64_t m) const;
+    // hostTempo, or 120 BPM while the host reports none; any thread, no lock.
+    float effectiveTempo() const;
 
     // ---- sliders (Sliders.cpp) ----
     // Any thread, no lock: value, pending flag and changed flag only.
@@ -105,6 +112,8 @@ public:
     void unlinkTarget(uint64_t k, uint64_t code);
     void clearSliderTargets();
     float fixSliderRange(uint64_t k, bool widen, float x);
+    // Preset preparation, engine mutex held: the curve of slider k from its master target.
+    void chooseSliderCurve(uint64_t k);
 
     // ---- tempo sync (TempoSync.cpp) ----
     // Engine mutex held.
@@ -113,6 +122,11 @@ public:
     uint8_t isTempoSynced() const;
     void convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p);
     void updateTempoSyncCache(uint64_t k, uint64_t p, uint64_t m);
+    // Preset preparation and sync, engine mutex held: mark slider k's entry as holding nothing.
+    void emptySliderCache(uint64_t k);
+    // The markers of an empty tempo-sync cache entry.
+    static constexpr float kNoSavedSliderNumber = -3726403.0f;
+    static constexpr char kNoSavedSliderName[] = "he3fhxy";
 
     // ---- state chunk (StateChunk.cpp) ----
     int32_t writeStateChunk(void** out, bool isPreset);

@@ -81,6 +81,9 @@ enum ModuleParam : int
     kParamTimeUnits = 27,
 };
 
+// Size of the text buffer formatModuleParam writes; the widest text fits.
+constexpr int kParamTextSize = 48;
+
 // Unit codes of freqUnits / rateUnits / timeUnits.
 constexpr uint16_t kUnitsHz = 1;
 constexpr uint16_t kUnitsBpm = 3;
@@ -97,3 +100,9 @@ extern const char* const kOctaveMenu[];
 extern const char* const kFreqUnitsMenu[];
 extern const char* const kTimeUnitsMenu[];
 extern const char* const kModTargetMenu[];
+
+// The frequency-units menu lists its items in another order than the codes:
+// item 1 "Hz" -> 1, item 2 "Tempo" -> 4, item 3 "bpm" -> 3.
+int64_t freqUnitsFromMenuItem(int64_t item);
+// Any code other than 3 and 4 shows as "Hz".
+int64_t menuItemFromFreqUnits(int64_t units);

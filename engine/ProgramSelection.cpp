@@ -1,0 +1,253 @@
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
+
+namespace
+{
+bool usesDelayLine(const PresetRecord& r, int m)
+{
+    return r.moduleOn[m] != 0 && (r.processType[m] == kProcessPitchTrack || r.processType[m] == kProcessDelay);
+}
+
+// Float to i32 with the C truncation, kept inside the type for values a
+// corrupt chunk may carry (the plain cast is undefined there).
+int32_t truncateToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(value);
+}
+
+void printRangeMessage(const char* format, const PresetRecord& r)
+{
+    // The stored name may lack its terminator; never read past the field.
+    char name[kTextFieldSize + 1];
+    std::memcpy(name, r.name, kTextFieldSize);
+    name[kTextFieldSize] = '\0';
+    std::printf(format, name);
+}
+
+} // namespace
+
+bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
+{
+    if (index > kLastProgram)
+        return false;
+    {
+        EngineLock lock(engineMutex);
+        const int64_t previous = currentProgram;
+        currentProgram = int64_t(index);
+        currentRecord = bank + index;
+        if (dsp != nullptr)
+            dsp->currentRecord = currentRecord;
+        if (previous != int64_t(index))
+            preparePreset();
+        else
+            resetRuntime();
+    }
+    curProgram = VstInt32(index);
+    afterProgramSelected();
+    return true;
+}
+
+void AKov::afterProgramSelected()
+{
+    updateTail();
+    notifyHostIfAbleton();
+}
+
+void AKov::afterStateLoaded()
+{
+    updateTail();
+}
+
+void AKov::preparePreset()
+{
+    PresetRecord& r = *currentRecord;
+    resetRuntime();
+    const uint16_t storedFlags = r.flags;
+    r.flags = uint16_t((engineFlags & 0xDFF8) | (storedFlags & 0x2007));
+    adaptToSampleRate(currentRecord);
+    allocateDelayLines();
+
+    const bool monoPreset = (storedFlags & kFlagStereo) == 0;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        if (r.timeUnits[m] != kTimeUnitsMs && r.timeUnits[m] != kTimeUnitsTempo)
+            r.timeUnits[m] = kTimeUnitsMs;
+        r.savedTime[m] = -1.0f;
+        r.savedFrequency[m] = -1.0f;
+        r.savedFreqUnits[m] = 0xFFFF;
+        r.savedTimeUnits[m] = 0xFFFF;
+        if (monoPreset && r.moduleOn[m] != 0)
+        {
+            if (r.sourceType[m] == kSourceLeftIn)
+                r.sourceType[m] = kSourceStereoIn;
+            if (r.outOn[m][0] == 1)
+            {
+                r.outOn[m][1] = 1;
+                r.outLevel[m][1] = r.outLevel[m][0];
+            }
+            else
+            {
+                r.outOn[m][1] = 0;
+            }
+        }
+        if (r.quantSemitone[m] == 0.0f)
+            r.quantSemitone[m] = 0.05f;
+    }
+
+    for (int k = 0; k < kSliderCount; ++k)
+    {
+        emptySliderCache(uint64_t(k));
+        if (r.sliderCurrent[k] > r.sliderMax[k])
+        {
+            r.sliderCurrent[k] = r.sliderMax[k];
+            printRangeMessage("Korvane: preset %s has sliderCurrent > sliderMax\n", r);
+        }
+        else if (r.sliderMin[k] > r.sliderCurrent[k])
+        {
+            r.sliderCurrent[k] = r.sliderMin[k];
+            printRangeMessage("Korvane: preset %shas sliderCurrent < sliderMin\n", r);
+        }
+        chooseSliderCurve(uint64_t(k));
+    }
+
+    if (tempoSynced)
+        syncToHostTempo();
+    else
+        undoTempoSync();
+}
+
+void AKov::resetRuntime()
+{
+    if (modRuntime == nullptr)
+        return;
+    ModRuntime& rt = *modRuntime;
+    // Sums, products and signal states start from zero; the routing values
+    // survive because every block recomputes them.
+    const ModRuntime routing = rt;
+    std::memset(&rt, 0, sizeof(rt));
+    std::memcpy(rt.delayModCount, routing.delayModCount, sizeof(rt.delayModCount));
+    std::memcpy(rt.trackedDelayCount, routing.trackedDelayCount, sizeof(rt.trackedDelayCount));
+    std::memcpy(rt.mixCount, routing.mixCount, sizeof(rt.mixCount));
+    std::memcpy(rt.amountModCount, routing.amountModCount, sizeof(rt.amountModCount));
+    std::memcpy(rt.outCount, routing.outCount, sizeof(rt.outCount));
+    std::memcpy(rt.outScale, routing.outScale, sizeof(rt.outScale));
+    std::memcpy(rt.panCount, routing.panCount, sizeof(rt.panCount));
+    std::memcpy(rt.powerModCount, routing.powerModCount, sizeof(rt.powerModCount));
+    rt.writePos = 0;
+    rt.clearPoolRequest = 1;
+
+    if (currentRecord == nullptr)
+        return;
+    PresetRecord& r = *currentRecord;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        if (r.sourceType[m] == kSourceSineLfo && r.processType[m] == kProcessDelay)
+            r.oscPhase[m][0] = r.oscPhase[m][1] = 0.0f;
+        else if (r.processType[m] != kProcessPitchTrack)
+            r.oscPhase[m][0] = r.oscPhase[m][1] = r.phaseOffset[m];
+    }
+
+    if (dsp == nullptr)
+        return;
+    DspState& d = *dsp;
+    for (int m = 0; m < kModuleCount; ++m)
+        d.lastDelay[m] = r.timeSamples[m];
+    const int32_t rate = r.sampleRate;
+    if (rate != 0)
+    {
+        if (d.attackTime != 0.0f)
+            d.attackCoef = float(std::exp(-1.0 / (double(rate) * double(d.attackTime))));
+        if (d.releaseTime != 0.0f)
+            d.releaseCoef = float(std::exp(-1.0 / (double(rate) * double(d.releaseTime))));
+    }
+    d.attackComplement = 1.0f - d.attackCoef;
+    // A negative stored rate would make the hold negative; the limiter then
+    // simply never holds, which a zero hold expresses safely.
+    const int32_t hold = truncateToInt32(double(float(rate) * 0.5f));
+    d.holdLength = hold < 0 ? 0 : hold;
+    d.holdCounter = d.holdLength;
+    d.limiterEnvelope = 0.0f;
+    d.clipped = 0;
+    d.clipIndicator = 0;
+}
+
+void AKov::adaptToSampleRate(PresetRecord* record)
+{
+    if (record == nullptr)
+        return;
+    PresetRecord& r = *record;
+    double hostRate = double(getSampleRate());
+    if (!(hostRate > 0.0) || !std::isfinite(hostRate))
+        hostRate = 44100.0;
+    const int32_t rate = truncateToInt32(double(float(hostRate) + 0.001f));
+    intSampleRate = rate;
+    if (rate == r.sampleRate)
+        return;
+    const float factor = r.sampleRate == 0 ? 1.0f : float(rate) / float(r.sampleRate);
+    r.sampleRate = rate;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        const uint16_t process = r.processType[m];
+        if (process == kProcessEnvFollow || process == kProcessDelay || process == kProcessSampleHold)
+            r.timeSamples[m] *= factor;
+        r.pitchInterval[m] *= factor;
+        const int32_t maxPeriod = r.pitchMaxPeriod[m];
+        const int32_t minPeriod = r.pitchMinPeriod[m];
+        r.pitchMaxPeriod[m] = truncateToInt32(double(float(maxPeriod) * factor));
+        r.pitchMinPeriod[m] = truncateToInt32(double(float(minPeriod) * factor));
+        if (maxPeriod >= 1 && r.pitchMaxPeriod[m] < 1)
+            r.pitchMaxPeriod[m] = 1;
+        if (minPeriod >= 1 && r.pitchMinPeriod[m] < 1)
+            r.pitchMinPeriod[m] = 1;
+        r.decayCoef[m] = r.timeSamples[m] == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(r.timeSamples[m])));
+    }
+}
+
+void AKov::allocateDelayLines()
+{
+    if (currentRecord == nullptr)
+        return;
+    PresetRecord& r = *currentRecord;
+    const int channels = (engineFlags & kFlagStereo) ? 2 : 1;
+    int modules = 0;
+    for (int m = 0; m < kModuleCount; ++m)
+        if (usesDelayLine(r, m))
+            ++modules;
+    const int lines = channels * modules;
+    uint32_t length;
+    uint64_t mask;
+    if (lines == 0)
+        length = 1, mask = 1;
+    else if (lines == 1)
+        length = 1u << 20, mask = 0xFFFFF;
+    else if (lines == 2)
+        length = 1u << 19, mask = 0x7FFFF;
+    else if (lines <= 4)
+        length = 1u << 18, mask = 0x3FFFF;
+    else if (lines <= 8)
+        length = 1u << 17, mask = 0x1FFFF;
+    else
+        length = 1u << 16, mask = 0xFFFF;
+    r.delayBufferSize = length;
+    if (dsp != nullptr)
+        dsp->lineMask = mask;
+    // A host block longer than a line would leave a negative limit; no delay
+    // time can then be honoured, so the shortest one is kept.
+    float limit = float(int64_t(length) - currentBlockSize());
+    if (limit < 0.0f)
+        limit = 0.0f;
+    for (int m = 0; m < kModuleCount; ++m)
+        if (usesDelayLine(r, m) && r.timeSamples[m] > limit)
+            r.timeSamples[m] = limit;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/AKov.h"
+#include "engine/StateChunk.h"
 #include "engine/VstFace.h"
 
 namespace
@@ -283,4 +284,81 @@ TEST(VstFace, OnlyAbletonIsAskedToUpdateItsDisplay)
 
     AKov withoutHost(nullptr);
     withoutHost.notifyHostIfAbleton();
+}
+
+TEST(VstFace, UsedSliderTextsSplitTheSliderName)
+{
+    AKov engine(nullptr);
+    struct Case { int k; const char* sliderName; float current; const char* name; const char* label; const char* display; };
+    const Case cases[] = {
+        {0, "Delay Time ms.", 123.456f, "Delay Time", "ms.", "123.46"},
+        {4, "Mix", 0.5f, "Mix", " ", "0.50"},
+        {6, "Rate ", -2.0f, "Rate", "", "-2.00"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sliderName);
+        PresetRecord* r = engine.currentRecord;
+        r->sliderTarget[c.k][0] = uint16_t(AKov::makeTargetCode(0, 7));
+        std::memset(r->sliderName[c.k], 0, kTextFieldSize);
+        std::strcpy(r->sliderName[c.k], c.sliderName);
+        r->sliderCurrent[c.k] = c.current;
+        EXPECT_EQ(callText(engine, effGetParamName, c.k), c.name);
+        EXPECT_EQ(callText(engine, effGetParamLabel, c.k), c.label);
+        EXPECT_EQ(callText(engine, effGetParamDisplay, c.k), c.display);
+    }
+}
+
+TEST(VstFace, ChunksThroughTheDispatcher)
+{
+    AKov engine(nullptr);
+    void* data = nullptr;
+    ASSERT_EQ(call(engine, effGetChunk, 1, 0, &data), 2544);
+    EXPECT_EQ(data, engine.chunkBuffer);
+    std::vector<uint8_t> chunk(engine.chunkBuffer, engine.chunkBuffer + 2544);
+
+    std::strcpy(engine.currentRecord->name, "changed");
+    EXPECT_EQ(call(engine, effSetChunk, 1, VstIntPtr(chunk.size()), chunk.data()), 1);
+    EXPECT_STREQ(engine.currentRecord->name, engine.bank[0].name);
+    EXPECT_STRNE(engine.currentRecord->name, "changed");
+
+    // A refused chunk: false, and the current record stays as it was.
+    std::vector<uint8_t> bad = chunk;
+    bad[0] ^= 0xFF;
+    const PresetRecord before = *engine.currentRecord;
+    EXPECT_EQ(call(engine, effSetChunk, 1, VstIntPtr(bad.size()), bad.data()), 0);
+    EXPECT_EQ(std::memcmp(&before, engine.currentRecord, sizeof before), 0);
+}
+
+TEST(VstFace, MidiEventsUseChannelsFromZero)
+{
+    AKov engine(nullptr);
+    engine.createDspState();
+    auto send = [&](uint8_t status, uint8_t d1, uint8_t d2) {
+        VstMidiEvent midi {};
+        midi.type = kVstMidiType;
+        midi.byteSize = sizeof midi;
+        midi.midiData[0] = char(status);
+        midi.midiData[1] = char(d1);
+        midi.midiData[2] = char(d2);
+        VstEvents events {};
+        events.numEvents = 1;
+        events.events[0] = reinterpret_cast<VstEvent*>(&midi);
+        return call(engine, effProcessEvents, 0, 0, &events);
+    };
+
+    engine.toggleMidiLearn(2);
+    EXPECT_EQ(send(0xB0, 7, 64), 1);
+    EXPECT_EQ(engine.chunkHeader->midiController[2], 7);
+    EXPECT_EQ(engine.chunkHeader->midiChannel[2], 0);
+    engine.toggleMidiLearn(3);
+    send(0xBF, 0x80 | 9, 0x80 | 100);
+    EXPECT_EQ(engine.chunkHeader->midiController[3], 9);
+    EXPECT_EQ(engine.chunkHeader->midiChannel[3], 15);
+
+    EXPECT_EQ(send(0xC5, 22, 0), 1);
+    EXPECT_EQ(engine.currentProgram, 22);
+    EXPECT_EQ(engine.getProgram(), 22);
+    send(0x90, 30, 100);
+    EXPECT_EQ(engine.currentProgram, 22);
 }

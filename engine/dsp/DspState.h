@@ -8,8 +8,10 @@
 #include "engine/dsp/ModRuntime.h"
 
 constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
-// One difference value per lag the pitch tracker may test.
-constexpr int64_t kAmdfTableSize = 1103;
+// One difference value per lag the pitch tracker may test. The longest lag
+// is 25 ms of signal, so this covers every block size up to 768 kHz; above
+// that the lag range is clamped to the table.
+constexpr int64_t kAmdfTableSize = 19200;
 
 class DspState
 {
@@ -28,16 +30,84 @@ public:
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
     // ---- block loop and routing (BlockLoop.cpp) ----
+    // Audio thread, inside processSamples.
     void analyseRouting(int64_t nch);
     void processBlockPath(int64_t n, int64_t nch, float** in, float sampleRate);
+    // One block of at most blockSize samples; processSamples cuts longer ones.
+    void processBlock(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
+    // After a block in which a non-finite value was caught: silences the
+    // delay lines in use and the run-time signal state, so that a runaway
+    // feedback loop starts again from the input instead of staying stuck.
+    void recoverFromOverflow();
+    bool runtimeStateFinite() const;
 
     // ---- sources and oscillators (Sources.cpp) ----
+    // Audio thread, inside processSamples.
+    float advanceOscPhase(uint16_t source, uint16_t process, int64_t m, int64_t ch, float phaseStep);
+    // The source value x of module m, channel ch, for sample i.
+    float sourceValue(int64_t m, int64_t ch, int64_t i, float phaseStep);
+    // Once per block: the host inputs into the block buffers of module m.
+    void copyInputs(int64_t m, int64_t n, int64_t nch, float** in);
+    // Phase reductions into [0, 2pi): the oscillator's (adds first) and the
+    // warped phase's (subtracts first). Both end for any value: a non-finite
+    // phase becomes 0, and one too far out to be stepped down is reduced
+    // with a remainder instead of the stepwise loop.
+    static float reducePhase(float p);
+    static float reduceWarpedPhase(float q);
 
     // ---- processes (Processes.cpp, Delay.cpp, PitchTracker.cpp) ----
+    // All of these run on the audio thread inside processSamples, engine mutex
+    // held by the caller; none allocates, locks or waits.
+
+    // Sub-step 4 of the module step: the module's process turns y into its
+    // output. i is the sample index in the block; invSr, twoOverSr and
+    // sampleRate are the block constants. Processes that act on the
+    // oscillator (quantize, phase shape) and unknown codes pass y unchanged.
+    // After a pitch tracker's step its estimate for the send step is
+    // currentRecord->trackedFreq[m][ch].
+    float processSample(int64_t m, int64_t ch, float y, int64_t i, float invSr, float twoOverSr, float sampleRate);
+    // Step 5 of processBlockPath for a module with blockMode -1: the
+    // block-rate form of its process, in place on blockBuffers[m][ch][0..n-1]
+    // for ch < nch; any process without one leaves the buffers as copied.
+    void processBlockRate(int64_t m, int64_t n, int64_t nch, float invSr);
+    // Step 6 of processSamples: pitchWindow for a block of n samples, then
+    // minLag/maxLag of every module whose process is PitchTrack, on or off.
+    void computeLagRanges(uint64_t n, float sampleRate);
+    // For advanceOscPhase: the quantized frequency for f (the caller stores
+    // it in oscFrequency), and the warped phase the waveform reads (consumes
+    // phaseModSum[m][ch]; the stored phase is not changed).
+    float quantizeFrequency(int64_t m, float f) const;
+    float shapePhase(int64_t m, int64_t ch, float phase);
+
+    // The individual forms behind the two dispatchers.
+    float envFollowSample(int64_t m, int64_t ch, float y);
+    float dcOffsetSample(int64_t m, float y) const;
+    float powerSample(int64_t m, int64_t ch, float y);
+    float sampleHoldSample(int64_t m, int64_t ch, float y);
+    float filterSample(int64_t m, int64_t ch, float y, float invSr);
+    float delaySample(int64_t m, int64_t ch, float y, int64_t i);
+    float pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate);
+    void envFollowBlock(int64_t m, int64_t n, int64_t nch);
+    void dcOffsetBlock(int64_t m, int64_t n, int64_t nch);
+    void powerBlock(int64_t m, int64_t n, int64_t nch);
+    void sampleHoldBlock(int64_t m, int64_t n, int64_t nch);
+    void filterBlock(int64_t m, int64_t n, int64_t nch, float invSr);
+    void delayBlock(int64_t m, int64_t n, int64_t nch);
 
     // ---- modulation routing (Modulation.cpp) ----
+    // Audio thread, inside processSamples.
+    // Mix and amplitude inputs of module m, channel ch, turn x into y.
+    float receiveModulation(int64_t m, int64_t ch, float x);
+    // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
+    void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
     // ---- output mix, limiter and clip (OutputStage.cpp) ----
+    // Audio thread, inside processSamples.
+    void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);
+    // Limiter coefficients and hold length for a sample rate r (Hz).
+    // Engine mutex held or host not processing.
+    void setLimiterRate(float r);
 
     // ---- fields ----
 
@@ -86,4 +156,10 @@ public:
     uint8_t delayChangedInBlock[kModuleCount] = {};
     float blockScale = 0.0f;
     int64_t samplesLeft = 0;
+
+    // ---- block loop bookkeeping (BlockLoop.cpp) ----
+    // Delay lines handed out by the latest routing analysis.
+    int64_t linesInUse = 0;
+    // A non-finite value was caught in the current block.
+    bool nonFiniteSeen = false;
 };

@@ -1,0 +1,397 @@
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/ModuleCodes.h"
+#include "engine/dsp/DspState.h"
+
+namespace
+{
+// A channel 1 that is neither heard nor sends anything is not computed.
+bool monoRule(const PresetRecord& rec, int64_t m)
+{
+    return rec.outOn[m][1] == 0 && rec.modType[m][0] == kModNone && rec.modType[m][1] == kModNone;
+}
+
+bool isInputSource(uint16_t source)
+{
+    return source >= kSourceLeftIn && source <= kSourceStereoIn;
+}
+
+template <typename T, size_t N>
+bool allFinite(const T (&values)[N])
+{
+    for (const T& v : values)
+        if constexpr (std::is_array_v<T>)
+        {
+            if (!allFinite(v))
+                return false;
+        }
+        else if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+template <typename T, size_t N>
+void zero(T (&values)[N])
+{
+    std::memset(values, 0, sizeof(values));
+}
+} // namespace
+
+void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate)
+{
+    if (nch > kChannelCount)
+        nch = kChannelCount;
+    if (nch < 0)
+        nch = 0;
+
+    // The block buffers hold blockSize samples; a longer host block is
+    // processed as consecutive blocks that fit.
+    if (blockSize < 1)
+    {
+        if (n != 0 && (replace & 0xFFu) != 0)
+            for (int64_t ch = 0; ch < nch; ++ch)
+                std::memset(out[ch], 0, size_t(n) * sizeof(float));
+        return;
+    }
+    const uint64_t piece = uint64_t(blockSize);
+    if (n <= piece)
+    {
+        processBlock(in, out, nch, n, replace, sampleRate);
+        return;
+    }
+    for (uint64_t done = 0; done < n; done += piece)
+    {
+        const uint64_t len = n - done < piece ? n - done : piece;
+        float* inPart[kChannelCount] = {};
+        float* outPart[kChannelCount] = {};
+        for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            inPart[ch] = in[ch] + done;
+            outPart[ch] = out[ch] + done;
+        }
+        processBlock(inPart, outPart, nch, len, replace, sampleRate);
+    }
+}
+
+void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate)
+{
+    PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+
+    if (n != 0)
+        blockScale = 1.0f / float(n);
+
+    // Keeps the inputs, and every state fed from them, away from subnormals.
+    for (int64_t ch = 0; ch < nch; ++ch)
+    {
+        float* x = in[ch];
+        for (uint64_t i = 0; i < n; ++i)
+            x[i] += (i & 1) == 0 ? 1.0e-15f : -1.0e-15f;
+    }
+
+    if (rt.clearPoolRequest == 1)
+    {
+        rt.clearPoolRequest = 0;
+        pitchReady = 0;
+        std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+        for (int m = 0; m < kModuleCount; ++m)
+            lastDelay[m] = rec.timeSamples[m];
+    }
+
+    const float invSr = 1.0f / sampleRate;
+    const float twoOverSr = invSr + invSr;
+    const float phaseStep = 6.2831855f * invSr;
+
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        delayChangedInBlock[m] = delayChanged[m];
+        delayChanged[m] = 0;
+    }
+
+    computeLagRanges(n, sampleRate);
+
+    lineLength = int64_t(int32_t(rec.delayBufferSize));
+    maxDelay = float(lineLength) - 1.0f;
+
+    analyseRouting(nch);
+    processBlockPath(int64_t(n), nch, in, sampleRate);
+
+    writePosF = float(lineMask & rt.writePos);
+    nonFiniteSeen = false;
+
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        samplesLeft = int64_t(n - i);
+        const int64_t si = int64_t(i);
+
+        for (int64_t m = 0; m < kModuleCount; ++m)
+        {
+            if (rec.moduleOn[m] == 0)
+            {
+                for (int64_t ch = 0; ch < nch; ++ch)
+                    rt.panSum[m][ch] = 0.0f;
+                continue;
+            }
+            const bool mono = monoRule(rec, m);
+            for (int64_t ch = 0; ch < nch; ++ch)
+            {
+                if (ch >= 1 && mono)
+                    continue;
+                const float x = sourceValue(m, ch, si, phaseStep);
+                float y = receiveModulation(m, ch, x);
+                if (blockMode[m] != -1)
+                    y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
+                // A runaway loop stops here: what overflowed is not passed on,
+                // and the block ends with a recovery.
+                if (!(std::fabs(y) <= FLT_MAX))
+                {
+                    y = 0.0f;
+                    nonFiniteSeen = true;
+                }
+                sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
+                moduleOutput(m, ch, y, nch);
+            }
+            for (int64_t ch = 0; ch < nch; ++ch)
+                rt.panSum[m][ch] = 0.0f;
+        }
+
+        sampleOutput(out, si, nch, replace);
+
+        rt.writePos += 1;
+        writePosF += 1.0f;
+        if (int64_t(rt.writePos) > lineLength - 1)
+        {
+            rt.writePos -= uint64_t(lineLength);
+            writePosF = float(rt.writePos);
+        }
+    }
+
+    for (int m = 0; m < kModuleCount; ++m)
+        lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
+    pitchReady = 1;
+
+    if (nonFiniteSeen || !std::isfinite(limiterEnvelope) || !runtimeStateFinite())
+        recoverFromOverflow();
+}
+
+void DspState::analyseRouting(int64_t nch)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+
+    for (int64_t ch = 0; ch < nch; ++ch)
+        rt.outCount[ch] = 0.0f;
+    for (int m = 0; m < kModuleCount; ++m)
+        for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            rt.mixCount[m][ch] = 0;
+            rt.delayModCount[m][ch] = 0;
+            rt.trackedDelayCount[m][ch] = 0;
+            rt.panCount[m][ch] = 0;
+            rt.powerModCount[m][ch] = 0;
+            rt.amountModCount[m][ch][0] = 0;
+            rt.amountModCount[m][ch][1] = 0;
+            filterA1[m][ch] = 0.0;
+            filterB2[m][ch] = 0.0;
+            filterGain[m][ch] = 0.0;
+            filterQInv[m][ch] = 1.0;
+            filterCountdown[m][ch] = 0;
+        }
+
+    // A line is handed out only when every index it can be written or read
+    // at lies inside the pool; a module left without one passes its signal
+    // unchanged.
+    const int64_t lineReach = lineMask < uint64_t(kDelayPoolSize)
+        ? (int64_t(lineMask) > lineLength - 1 ? int64_t(lineMask) : lineLength - 1)
+        : kDelayPoolSize;
+    int64_t line = -1;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        if (rec.moduleOn[m] == 0)
+            continue;
+        if (rec.processType[m] == kProcessEnvFollow)
+            envScale[m] = rec.timeSamples[m] >= 1.0f ? 1.0f / rec.timeSamples[m] : 1.0f;
+
+        const bool mono = monoRule(rec, m);
+        for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            if (!(ch >= 1 && mono))
+            {
+                if (rec.sourceType[m] == kSourceSineLfo)
+                    rt.delayModCount[m][ch] += 1;
+                for (int o = 0; o < 2; ++o)
+                {
+                    const int t = int16_t(rec.modTarget[m][o]);
+                    if (t < 0 || t >= kModuleCount || rec.moduleOn[t] != 1)
+                        continue;
+                    switch (rec.modType[m][o])
+                    {
+                    case kModMix:
+                        rt.mixCount[t][ch] += 1;
+                        break;
+                    case kModPan:
+                        rt.panCount[t][ch] += 1;
+                        break;
+                    case kModDelay:
+                    case kModSampleHold:
+                        if (rec.processType[m] == kProcessPitchTrack)
+                            rt.trackedDelayCount[t][ch] += 1;
+                        else
+                            rt.delayModCount[t][ch] += 1;
+                        break;
+                    case kModPower:
+                        rt.powerModCount[t][ch] += 1;
+                        break;
+                    case kModAmountA:
+                        rt.amountModCount[t][ch][0] += 1;
+                        break;
+                    case kModAmountB:
+                        rt.amountModCount[t][ch][1] += 1;
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                if (rt.panCount[m][ch] != 0)
+                {
+                    for (int64_t j = 0; j < nch; ++j)
+                        if (rec.outOn[m][j] != 0)
+                            rt.outCount[j] += 1.0f;
+                }
+                else if (rec.outOn[m][ch] != 0)
+                    rt.outCount[ch] += 1.0f;
+            }
+
+            if (rec.processType[m] == kProcessDelay || rec.processType[m] == kProcessPitchTrack)
+            {
+                line += 1;
+                const int64_t start = line * lineLength;
+                const bool fits = start >= 0 && start + lineReach < kDelayPoolSize;
+                delayLines[m][ch] = fits ? delayPool + start : nullptr;
+            }
+            else
+                delayLines[m][ch] = nullptr;
+        }
+
+        float k = (rec.sourceType[m] == kSourceNoOsc || rec.sourceType[m] == kSourceSineLfo) ? 0.0f : 1.0f;
+        for (int j = 0; j < kModuleCount; ++j)
+        {
+            if (rec.moduleOn[j] == 0)
+                continue;
+            for (int o = 0; o < 2; ++o)
+                if (rec.modType[j][o] == kModMix && rec.modTarget[j][o] == m)
+                    k += 1.0f;
+        }
+        mixScale[m] = k != 0.0f ? 1.0f / k : 0.0f;
+    }
+    linesInUse = line + 1;
+
+    for (int64_t ch = 0; ch < nch; ++ch)
+        rt.outScale[ch] = rt.outCount[ch] > 0.0f ? 1.0f / rt.outCount[ch] : 0.0f;
+}
+
+void DspState::processBlockPath(int64_t n, int64_t nch, float** in, float sampleRate)
+{
+    const PresetRecord& rec = *currentRecord;
+    const float invSr = 1.0f / sampleRate;
+
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        blockMode[m] = 0;
+        if (rec.moduleOn[m] == 0)
+            continue;
+
+        for (int j = 0; j < kModuleCount && blockMode[m] == 0; ++j)
+        {
+            if (rec.moduleOn[j] == 0)
+                continue;
+            for (int o = 0; o < 2; ++o)
+                if (rec.modTarget[j][o] == m && rec.modType[j][o] != kModNone)
+                    blockMode[m] = 1;
+        }
+        if (rec.processType[m] == kProcessDelay && delayChangedInBlock[m] != 0)
+            blockMode[m] = 1;
+
+        const uint16_t source = rec.sourceType[m];
+        if (isInputSource(source))
+            copyInputs(m, n, nch, in);
+
+        if (blockMode[m] != 0 || !isInputSource(source) || rec.processType[m] == kProcessPitchTrack)
+            continue;
+
+        blockMode[m] = -1;
+        processBlockRate(m, n, nch, invSr);
+    }
+}
+
+bool DspState::runtimeStateFinite() const
+{
+    const ModRuntime& rt = *runtime;
+    const PresetRecord& rec = *currentRecord;
+    return allFinite(rt.delayModSum) && allFinite(rt.mixSum) && allFinite(rt.ampProduct)
+        && allFinite(rt.trackedDelaySum) && allFinite(rt.envLevel) && allFinite(rt.filterFreqModSum)
+        && allFinite(rt.trackedFilterSum) && allFinite(rt.filterQModSum) && allFinite(rt.freqModSum)
+        && allFinite(rt.amountModSum) && allFinite(rt.panSum) && allFinite(rt.phaseModSum)
+        && allFinite(rt.trackedFreqSum) && allFinite(rt.powerModSum) && allFinite(rt.heldSample)
+        && allFinite(rt.holdCountdown) && allFinite(rt.filterState) && allFinite(rec.trackedFreq)
+        && allFinite(delayOffset) && std::isfinite(oscFrequency);
+}
+
+void DspState::recoverFromOverflow()
+{
+    ModRuntime& rt = *runtime;
+    PresetRecord& rec = *currentRecord;
+
+    if (linesInUse > 0 && lineLength >= 1)
+    {
+        const int64_t used = linesInUse * lineLength;
+        std::memset(delayPool, 0, size_t(used < kDelayPoolSize ? used : kDelayPoolSize) * sizeof(float));
+    }
+
+    zero(rt.delayModSum);
+    zero(rt.mixSum);
+    zero(rt.outSum);
+    zero(rt.ampProduct);
+    zero(rt.trackedDelaySum);
+    zero(rt.lineFilled);
+    zero(rt.envLevel);
+    zero(rt.filterFreqModSum);
+    zero(rt.trackedFilterSum);
+    zero(rt.filterQModSum);
+    zero(rt.freqModSum);
+    zero(rt.amountModSum);
+    zero(rt.panSum);
+    zero(rt.phaseModSum);
+    zero(rt.trackedFreqSum);
+    zero(rt.powerModSum);
+    zero(rt.heldSample);
+    zero(rt.holdCountdown);
+    zero(rt.lagHistory);
+    zero(rt.medianHistory);
+    zero(rt.periodHistory);
+    zero(rt.filterState);
+    zero(rec.ampModInputs);
+    zero(rec.trackedFilterInputs);
+    zero(rec.trackedFreqInputs);
+
+    for (auto& module : rec.trackedFreq)
+        for (float& f : module)
+            if (!std::isfinite(f))
+                f = 0.0f;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        if (!std::isfinite(delayOffset[m]))
+            delayOffset[m] = 0.0f;
+        lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
+    }
+    if (!std::isfinite(oscFrequency))
+        oscFrequency = 0.0f;
+
+    limiterEnvelope = 0.0f;
+    limiterGain = 1.0f;
+    holdCounter = holdLength;
+    nonFiniteSeen = false;
+}

@@ -1,0 +1,114 @@
+#include "engine/ModuleCodes.h"
+#include "engine/dsp/DspState.h"
+
+float DspState::receiveModulation(int64_t m, int64_t ch, float x)
+{
+    PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+
+    float y = x;
+    if (rt.mixCount[m][ch] != 0)
+    {
+        const uint16_t source = rec.sourceType[m];
+        if (source == kSourceNoOsc || source == kSourceSineLfo)
+            y = rt.mixSum[m][ch] * mixScale[m];
+        else
+            y = (x + rt.mixSum[m][ch]) * mixScale[m];
+        rt.mixSum[m][ch] = 0.0f;
+    }
+    if (rec.ampModInputs[m][ch] != 0)
+    {
+        y = y * rt.ampProduct[m][ch];
+        rt.ampProduct[m][ch] = 0.0f;
+        rec.ampModInputs[m][ch] = 0;
+    }
+    return y;
+}
+
+void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
+{
+    PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const bool tracker = rec.processType[m] == kProcessPitchTrack;
+
+    for (int o = 0; o < 2; ++o)
+    {
+        float a = rec.modAmount[m][o];
+        if (rt.amountModCount[m][ch][o] != 0)
+        {
+            const float s = rt.amountModSum[m][ch][o];
+            rt.amountModSum[m][ch][o] = 0.0f;
+            a = a + s * a;
+        }
+
+        const int t = int16_t(rec.modTarget[m][o]);
+        if (t < 0 || t >= kModuleCount || rec.moduleOn[t] != 1)
+            continue;
+
+        switch (rec.modType[m][o])
+        {
+        case kModAmpl:
+        {
+            const float g = (a * y) * 0.5f + 0.5f;
+            rt.ampProduct[t][ch] = rec.ampModInputs[t][ch] != 0 ? g * rt.ampProduct[t][ch] : g;
+            rec.ampModInputs[t][ch] += 1;
+            break;
+        }
+        case kModRing:
+            rt.ampProduct[t][ch] = rec.ampModInputs[t][ch] != 0 ? (rt.ampProduct[t][ch] * y) * a : a * y;
+            rec.ampModInputs[t][ch] += 1;
+            break;
+        case kModMix:
+            rt.mixSum[t][ch] += a * y;
+            break;
+        case kModPan:
+            rt.panSum[t][ch] += a * y;
+            break;
+        case kModFreq:
+            if (tracker)
+            {
+                rt.trackedFreqSum[t][ch] += a * est;
+                rec.trackedFreqInputs[t][ch] += 1;
+            }
+            else
+                rt.freqModSum[t][ch] += a * y * rec.frequency[t];
+            break;
+        case kModDelay:
+        case kModSampleHold:
+            if (tracker)
+            {
+                if (est != 0.0f)
+                    rt.trackedDelaySum[t][ch] += (a * sampleRate) / est;
+            }
+            else
+                rt.delayModSum[t][ch] += a * y;
+            break;
+        case kModPhase:
+            rt.phaseModSum[t][ch] += a * y;
+            break;
+        case kModPower:
+            rt.powerModSum[t][ch] += a * y;
+            break;
+        case kModFilterFreq:
+            if (tracker)
+            {
+                rt.trackedFilterSum[t][ch] += a * est;
+                rec.trackedFilterInputs[t][ch] += 1;
+            }
+            else
+                rt.filterFreqModSum[t][ch] += a * y * rec.filterFreq[t];
+            break;
+        case kModFilterQ:
+            rt.filterQModSum[t][ch] += a * y * rec.filterQ[t];
+            break;
+        case kModAmountA:
+            rt.amountModSum[t][ch][0] += a * y;
+            break;
+        case kModAmountB:
+            rt.amountModSum[t][ch][1] += a * y;
+            break;
+        default:
+            break;
+        }
+    }
+}

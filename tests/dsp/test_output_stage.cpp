@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "dsp/DspRig.h"
+#include "engine/AKov.h"
+
+namespace
+{
+std::vector<float> sine(size_t n, float amplitude, float hz, float rate = 44100.0f)
+{
+    std::vector<float> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = amplitude * float(std::sin(2.0 * M_PI * double(hz) * double(i) / double(rate)));
+    return v;
+}
+
+float peakOf(const std::vector<float>& v, size_t from, size_t to)
+{
+    float p = 0.0f;
+    for (size_t i = from; i < to; ++i)
+        p = std::max(p, std::fabs(v[i]));
+    return p;
+}
+} // namespace
+
+// One module on both outputs at level 1: the envelope settles near the
+// input peak and the output peak near the 0.7 threshold.
+TEST(OutputStage, LimiterSettlesNearThreshold)
+{
+    struct Case { const char* what; float amplitude; bool limits; };
+    const Case cases[] = {
+        {"full-scale sine is limited", 1.0f, true},
+        {"sine above threshold is limited", 0.9f, true},
+        {"sine at 0.6 passes unchanged", 0.6f, false},
+    };
+    const size_t n = 44100;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DspRig rig{int64_t(n)};
+        rig.module(0, kSourceStereoIn);
+        const std::vector<float> s = sine(n, c.amplitude, 441.0f);
+        const auto out = rig.run({s, s});
+        const float settled = peakOf(out[0], n / 2, n);
+        if (c.limits)
+        {
+            EXPECT_NEAR(settled, 0.7f, 0.01f);
+            EXPECT_NEAR(rig.dsp->limiterEnvelope, c.amplitude, 0.01f);
+            EXPECT_NEAR(rig.dsp->limiterGain, 0.7f / c.amplitude, 0.01f);
+            EXPECT_EQ(rig.dsp->clipped, 1u);
+        }
+        else
+        {
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_NEAR(out[0][i], s[i], 1e-6f) << i;
+            EXPECT_EQ(rig.dsp->clipped, 0u);
+        }
+        for (size_t i = 0; i < n; ++i)
+            ASSERT_EQ(out[0][i], out[1][i]) << i;
+    }
+}
+
+// After a loud passage the gain stays where it was for half a second of
+// samples, then the release begins.
+TEST(OutputStage, LimiterHoldThenRelease)
+{
+    struct Case { float rate; int64_t hold; };
+    const Case cases[] = {{44100.0f, 22050}, {48000.0f, 24000}, {96000.0f, 48000}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.rate);
+        const size_t loud = 500;
+        const size_t n = loud + size_t(c.hold) + 200;
+        DspRig rig{int64_t(n)};
+        rig.dsp->setLimiterRate(c.rate);
+        rig.dsp->holdCounter = rig.dsp->holdLength;
+        EXPECT_EQ(rig.dsp->holdLength, c.hold);
+        rig.module(0, kSourceLeftIn, true, false);
+        std::vector<float> in(n, 0.1f);
+        for (size_t i = 0; i < loud; ++i)
+            in[i] = 1.0f;
+        const auto out = rig.run({in}, 1, c.rate);
+        const float held = out[0][loud];
+        EXPECT_LT(held, 0.1f);
+        for (size_t q = 0; q < size_t(c.hold); ++q)
+            ASSERT_EQ(out[0][loud + q], held) << q;
+        EXPECT_GT(out[0][loud + size_t(c.hold)], held);
+        EXPECT_GT(out[0][n - 1], out[0][loud + size_t(c.hold)]);
+    }
+}
+
+TEST(OutputStage, ReplaceFlagAndClip)
+{
+    struct Case { const char* what; uint32_t replace; float input; float prefill; float expected; bool clips; };
+    const Case cases[] = {
+        {"replace writes", 1, 0.3f, 0.25f, 0.3f, false},
+        {"replace 0 adds", 0, 0.3f, 0.25f, 0.55f, false},
+        {"only the low 8 bits count", 0x100, 0.3f, 0.25f, 0.55f, false},
+        {"low bits set replace", 0x101, 0.3f, 0.25f, 0.3f, false},
+        {"spike above 1.1 is clipped", 1, 3.0f, 0.0f, 1.1f, true},
+        {"spike below -1.1 is clipped", 1, -3.0f, 0.0f, -1.1f, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DspRig rig(8);
+        rig.module(0, kSourceLeftIn, true, true);
+        std::vector<float> in(8, 0.0f);
+        in[0] = c.input;
+        const auto out = rig.run({in, in}, c.replace, 44100.0f, c.prefill);
+        EXPECT_NEAR(out[0][0], c.expected, 1e-6f);
+        EXPECT_NEAR(out[1][0], c.expected, 1e-6f);
+        EXPECT_EQ(rig.dsp->clipped, c.clips ? 1u : 0u);
+        EXPECT_EQ(rig.rt->outSum[0], 0.0f);
+    }
+}
+
+// Contributions per output channel are averaged; a channel that nothing
+// feeds is silent.
+TEST(OutputStage, ChannelSumsAreNormalised)
+{
+    DspRig rig(16);
+    rig.module(0, kSourceLeftIn, true, false);
+    rig.module(1, kSourceRightIn, true, false);
+    rig.rec->outLevel[1][0] = 0.5f;
+    const auto out = rig.run(constantInput(2, 16, 0.4f, 0.8f));
+    EXPECT_FLOAT_EQ(rig.rt->outScale[0], 0.5f);
+    EXPECT_EQ(rig.rt->outScale[1], 0.0f);
+    for (size_t i = 0; i < 16; ++i)
+    {
+        ASSERT_NEAR(out[0][i], (0.4f + 0.8f * 0.5f) * 0.5f, 1e-6f);
+        ASSERT_EQ(out[1][i], 0.0f);
+    }
+}
+
+// A one-channel call: channel 0 only, the limiter sees channel 0 only.
+TEST(OutputStage, MonoCall)
+{
+    DspRig rig(8192);
+    rig.module(0, kSourceStereoIn);
+    const std::vector<float> s = sine(8192, 1.0f, 441.0f);
+    const auto out = rig.run({s});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(peakOf(out[0], 4096, 8192), 0.7f, 0.01f);
+    EXPECT_EQ(rig.rt->outCount[0], 1.0f);
+    EXPECT_EQ(rig.dsp->clipped, 1u);
+}
+
+TEST(OutputStage, ClipIndicatorLatch)
+{
+    AKov engine(nullptr);
+    engine.createDspState();
+    engine.dsp->clipped = 1;
+    engine.setClipIndicator();
+    EXPECT_EQ(engine.dsp->clipIndicator, 1u);
+    engine.clearClipIndicator();
+    EXPECT_EQ(engine.dsp->clipIndicator, 0u);
+    EXPECT_EQ(engine.dsp->clipped, 0u);
+}
+
+// Runaway feedback: a module mixing itself back at four times its level
+// doubles every sample and overflows within a block. The host never gets a
+// non-finite or out-of-range sample, and once the feedback is turned down
+// the engine plays exactly as one that never ran away.
+TEST(OutputStage, RunawayFeedbackRecovers)
+{
+    const size_t n = 512;
+    DspRig rig{int64_t(n)};
+    rig.module(0, kSourceLeftIn, true, true);
+    rig.route(0, 0, kModMix, 0, 4.0f);
+    const std::vector<float> s = sine(n, 0.5f, 441.0f);
+    for (int block = 0; block < 4; ++block)
+    {
+        const auto out = rig.run({s, s});
+        for (size_t ch = 0; ch < 2; ++ch)
+            for (size_t i = 0; i < n; ++i)
+            {
+                ASSERT_TRUE(std::isfinite(out[ch][i])) << block << " " << i;
+                ASSERT_LE(std::fabs(out[ch][i]), 1.1f);
+            }
+    }
+    EXPECT_EQ(rig.dsp->clipped, 1u);
+
+    rig.rec->modAmount[0][0] = 0.5f;
+    DspRig calm{int64_t(n)};
+    calm.module(0, kSourceLeftIn, true, true);
+    calm.route(0, 0, kModMix, 0, 0.5f);
+    for (int block = 0; block < 3; ++block)
+    {
+        const auto got = rig.run({s, s});
+        const auto want = calm.run({s, s});
+        for (size_t ch = 0; ch < 2; ++ch)
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_EQ(got[ch][i], want[ch][i]) << block << " " << ch << " " << i;
+    }
+}
+
+// Non-finite host input is not passed on; the next clean block is normal.
+TEST(OutputStage, NonFiniteInputIsNotPassedOn)
+{
+    const float bad[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+    for (float b : bad)
+    {
+        SCOPED_TRACE(b);
+        DspRig rig(64);
+        rig.module(0, kSourceLeftIn, true, false);
+        rig.rec->processType[0] = kProcessLowPass;
+        rig.rec->filterFreq[0] = 1000.0f;
+        rig.rec->filterQ[0] = 0.7f;
+        std::vector<float> in(64, 0.25f);
+        in[10] = b;
+        const auto out = rig.run({in});
+        for (size_t i = 0; i < 64; ++i)
+            ASSERT_TRUE(std::isfinite(out[0][i])) << i;
+        DspRig fresh(64);
+        fresh.module(0, kSourceLeftIn, true, false);
+        fresh.rec->processType[0] = kProcessLowPass;
+        fresh.rec->filterFreq[0] = 1000.0f;
+        fresh.rec->filterQ[0] = 0.7f;
+        const auto got = rig.run({std::vector<float>(64, 0.25f)});
+        const auto want = fresh.run({std::vector<float>(64, 0.25f)});
+        for (size_t i = 0; i < 64; ++i)
+            ASSERT_EQ(got[0][i], want[0][i]) << i;
+    }
+}

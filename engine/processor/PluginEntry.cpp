@@ -45,8 +45,10 @@ VstIntPtr answerCanDo(const char* text)
 // processor's channel names and stereo-pair answers say.
 void relabelPin(VstPinProperties* pin, VstInt32 index)
 {
-    std::snprintf(pin->label, sizeof pin->label, "%d", int(index) + 1);
-    std::snprintf(pin->shortLabel, sizeof pin->shortLabel, "%d", int(index) + 1);
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", int(index) + 1);
+    std::snprintf(pin->label, sizeof pin->label, "%s", number);
+    std::snprintf(pin->shortLabel, sizeof pin->shortLabel, "%.7s", number);
     pin->flags = kVstPinIsActive | kVstPinIsStereo;
 }
 

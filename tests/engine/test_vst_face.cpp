@@ -279,6 +279,10 @@ TEST(VstFace, OnlyAbletonIsAskedToUpdateItsDisplay)
         host.displayUpdates = 0;
         engine.notifyHostIfAbleton();
         EXPECT_EQ(host.displayUpdates, c.updates);
+        // Every program selection asks again, the host's own included.
+        engine.selectProgram(5, 1);
+        call(engine, effSetProgram, 0, 6);
+        EXPECT_EQ(host.displayUpdates, 3 * c.updates);
     }
     fakeHost = nullptr;
 

@@ -88,7 +88,11 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
         engine->applyPendingSliders();
         // A block without an input or an output channel passes as it is.
         if (engine->dsp != nullptr && in[0] != nullptr && out[0] != nullptr)
-            engine->dsp->processSamples(in, out, 2, uint64_t(n), 1, float(getSampleRate()));
+        {
+            // A host rate of 0 counts as 44100 here too, as it does for the preset's rescaling.
+            const float rate = getSampleRate() > 0.0 ? float(getSampleRate()) : 44100.0f;
+            engine->dsp->processSamples(in, out, 2, uint64_t(n), 1, rate);
+        }
         engine->engineMutex->unlock();
         if (engine->dsp != nullptr && engine->dsp->clipIndicator == 0 && engine->dsp->clipped == 1)
             engine->setClipIndicator();

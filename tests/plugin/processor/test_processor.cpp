@@ -34,7 +34,7 @@ struct Processor
     KorvaneAudioProcessor processor;
     FixedPlayHead head;
 
-    explicit Processor(int channels = 2, int block = 256)
+    explicit Processor(int channels = 2, int block = 256, double rate = 44100.0)
     {
         const auto set = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
         juce::AudioProcessor::BusesLayout layout;
@@ -42,8 +42,8 @@ struct Processor
         layout.outputBuses.add(set);
         EXPECT_TRUE(processor.setBusesLayout(layout));
         processor.setPlayHead(&head);
-        processor.setRateAndBufferSizeDetails(44100.0, block);
-        processor.prepareToPlay(44100.0, block);
+        processor.setRateAndBufferSizeDetails(rate, block);
+        processor.prepareToPlay(rate, block);
     }
     AKov& engine() { return *processor.getEngine(); }
 };
@@ -192,3 +192,23 @@ TEST(Processor, StateInformationIsThePresetChunk)
     a[offsetof(ChunkHeader, randomByte)] = b[offsetof(ChunkHeader, randomByte)] = 0;
     EXPECT_EQ(std::memcmp(a, b, state.getSize()), 0);
 }
+
+TEST(Processor, HostRateOfZeroPlaysAt44100)
+{
+    Processor zero(2, 256, 0.0);
+    Processor standard(2, 256, 44100.0);
+    juce::MidiBuffer midi;
+    // A gate driven by an oscillator, whose rate the host's rate sets.
+    for (Processor* p : {&zero, &standard})
+        p->processor.setCurrentProgram(9);
+    for (int block = 0; block < 8; ++block)
+    {
+        SCOPED_TRACE(block);
+        juce::AudioBuffer<float> a = ramp(2, 256);
+        juce::AudioBuffer<float> b = a;
+        zero.processor.processBlock(a, midi);
+        standard.processor.processBlock(b, midi);
+        EXPECT_TRUE(sameSamples(a, b));
+    }
+}
+

@@ -134,9 +134,9 @@ public:
     // and release it before anything that takes it again.
     int32_t writeStateChunk(void** out, bool isPreset);
     bool readStateChunk(const void* data, int32_t size, bool isPreset);
-    // Any thread, no lock: reverse the byte order of a normal-layout (or wide)
-    // chunk of size bytes in place; fromDisk says the header is big-endian.
-    // Nothing outside the size bytes is read or written.
+    // Any thread, no lock: convert a chunk of size bytes between big-endian and
+    // host order in place, normal layout or wide layout; fromDisk says the
+    // header is big-endian. Nothing outside the size bytes is touched.
     static void swapChunk(uint8_t* chunk, uint64_t size, bool fromDisk);
     static void swapWideChunk(uint8_t* chunk, uint64_t size, bool fromDisk);
 

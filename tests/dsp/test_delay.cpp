@@ -257,3 +257,84 @@ TEST(Delay, RunawayDelayStaysInsideItsLine)
             EXPECT_EQ(f->dsp.delayPool[j], 0.0f);
     }
 }
+
+namespace
+{
+// Module 1 aims a modulation without effect at module 0, which keeps
+// module 0 on the per-sample path.
+void forcePerSample(DspFixture& f)
+{
+    f.rec.moduleOn[1] = 1;
+    f.rec.sourceType[1] = kSourceNoOsc;
+    f.rec.processType[1] = kProcessNone;
+    f.rec.modType[1][0] = kModDestNeedsProcess;
+    f.rec.modTarget[1][0] = 0;
+}
+} // namespace
+
+TEST(DelayInBlocks, EchoAtTheDelayTimeOnBothPaths)
+{
+    struct Case { float time; int64_t n; bool perSample; };
+    const Case cases[] = {{37.0f, 64, false}, {37.0f, 64, true}, {100.0f, 64, false}, {100.0f, 64, true},
+                          {5.0f, 64, false},  {5.0f, 64, true},  {200.0f, 48, false}, {0.0f, 64, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "delay " << c.time << " block " << c.n << (c.perSample ? " per sample" : " block rate"));
+        auto f = DspFixture::make(c.n);
+        f->prepareBlocks(int64_t(1) << 19);
+        f->useModule(0, kSourceStereoIn, kProcessDelay);
+        f->rec.timeSamples[0] = c.time;
+        if (c.perSample)
+            forcePerSample(*f);
+        std::vector<float> left(600, 0.0f), right(600, 0.0f);
+        left[5] = 0.5f;
+        right[9] = 0.25f;
+        const auto out = f->processBlocks(left, right, c.n);
+        EXPECT_EQ(f->dsp.blockMode[0], c.perSample ? 1 : -1);
+        const size_t at = size_t(c.time);
+        for (size_t t = 0; t < left.size(); ++t)
+        {
+            ASSERT_NEAR(out[0][t], t == 5 + at ? 0.5f : 0.0f, 1e-6) << "left sample " << t;
+            ASSERT_NEAR(out[1][t], t == 9 + at ? 0.25f : 0.0f, 1e-6) << "right sample " << t;
+        }
+    }
+}
+
+TEST(DelayInBlocks, TimeChangeCrossfadesTheNextBlockOnly)
+{
+    const int64_t n = 64;
+    auto f = DspFixture::make(n);
+    f->prepareBlocks(int64_t(1) << 19);
+    f->useModule(0, kSourceStereoIn, kProcessDelay);
+    f->rec.timeSamples[0] = 37.0f;
+    std::vector<float> x(512);
+    for (size_t t = 0; t < x.size(); ++t)
+        x[t] = 0.0005f * float(t % 1000);
+    const auto out = f->processBlocks(x, x, n, [&](int b) {
+        if (b == 3)
+        {
+            // A slider moves the delay time between blocks.
+            f->rec.timeSamples[0] = 20.0f;
+            f->dsp.delayChanged[0] = 1;
+        }
+        if (b == 4)
+        {
+            EXPECT_EQ(f->dsp.blockMode[0], 1) << "the crossfade block runs per sample";
+        }
+    });
+    EXPECT_EQ(f->dsp.blockMode[0], -1);
+    auto tap = [&](int64_t t) { return t >= 0 ? x[size_t(t)] : 0.0f; };
+    for (int64_t t = 0; t < int64_t(x.size()); ++t)
+    {
+        float expected = tap(t - 37);
+        if (t >= 4 * n)
+            expected = tap(t - 20);
+        else if (t >= 3 * n)
+        {
+            const int64_t i = t - 3 * n;
+            expected = (tap(t - 20) * float(i) + tap(t - 37) * float(n - i)) / float(n);
+        }
+        ASSERT_NEAR(out[0][size_t(t)], expected, 1e-6) << "sample " << t;
+    }
+    EXPECT_NEAR(out[0][3 * n], tap(3 * n - 37), 1e-6) << "the block starts at the old tap";
+}

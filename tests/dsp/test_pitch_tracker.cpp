@@ -84,10 +84,11 @@ TEST(PitchTracker, LagRangeFollowsBlockAndRate)
 
 TEST(PitchTracker, SearchExaminesOnlyTheLagRange)
 {
-    struct Case { const char* name; int64_t n; int32_t minP; int32_t maxP; int64_t coarseFrom; int64_t coarseTo; };
+    struct Case { const char* name; int64_t n; float rate; int32_t minP; int32_t maxP; int64_t coarseFrom; int64_t coarseTo; };
     const Case cases[] = {
-        {"coarse lags 40, 44 ... 196", 512, 40, 200, 40, 196},
-        {"coarse lags 22, 26, 30", 64, 40, 200, 22, 30},
+        {"coarse lags 40, 44 ... 196", 512, 44100.0f, 40, 200, 40, 196},
+        {"coarse lags 22, 26, 30", 64, 44100.0f, 40, 200, 22, 30},
+        {"a window longer than the table", 65536, 1.0e6f, 0, 0, 1000, kAmdfTableSize - 4},
     };
     for (const Case& c : cases)
     {
@@ -100,7 +101,7 @@ TEST(PitchTracker, SearchExaminesOnlyTheLagRange)
             f->dsp.delayLines[0][0][j] = float((j * 2654435761u) % 1000) / 500.0f - 1.0f;
         f->rt.lineFilled[0][0] = 1;
         f->rt.writePos = 3000;
-        run(*f, 44100.0f, c.n, 1, [](int64_t) { return 0.3f; }, [](int64_t, float) {});
+        run(*f, c.rate, c.n, 1, [](int64_t) { return 0.3f; }, [](int64_t, float) {});
         for (int64_t lag = c.coarseFrom; lag <= c.coarseTo; lag += 4)
             EXPECT_FALSE(std::isnan(f->dsp.amdfTable[lag])) << "coarse lag " << lag;
         for (int64_t j = 0; j < kAmdfTableSize; ++j)
@@ -198,7 +199,10 @@ TEST(PitchTracker, AnalysisIntervalAndItsModulation)
 TEST(PitchTracker, EstimateWithoutASearch)
 {
     struct Case { const char* name; uint16_t source; bool line; float osc; float expected; };
+    // osc NAN: no oscillator step has run yet.
     const Case cases[] = {
+        {"\"No Osc\" before any oscillator step reports 0", kSourceNoOsc, true, NAN, 0.0f},
+        {"\"No Osc\" reports the latest oscillator frequency", kSourceNoOsc, true, 330.0f, 330.0f},
         {"oscillator source reports its frequency", kSourceSaw, true, 523.25f, 523.25f},
         {"sine LFO source reports its frequency", kSourceSineLfo, true, 2.5f, 2.5f},
         {"without a line the stored estimate stands", kSourceLeftIn, false, 523.25f, 77.0f},
@@ -210,7 +214,8 @@ TEST(PitchTracker, EstimateWithoutASearch)
         if (!c.line)
             f->dsp.delayLines[0][0] = nullptr;
         f->rec.trackedFreq[0][0] = 77.0f;
-        f->dsp.oscFrequency = c.osc;
+        if (!std::isnan(c.osc))
+            f->dsp.oscFrequency = c.osc;
         f->dsp.amdfTable[100] = -1.0f;
         f->dsp.computeLagRanges(512, 44100.0f);
         f->startBlock(512);
@@ -242,4 +247,41 @@ TEST(PitchTracker, UnfilledLineReadsSilenceBeforeItsStart)
     }
     for (int lag = 44; lag < 256; lag += 4)
         EXPECT_EQ(tables[0][lag], tables[1][lag]) << "lag " << lag;
+}
+
+TEST(PitchTrackerInBlocks, EstimateFollowsTheInputAndDrivesADelay)
+{
+    const int64_t n = 512;
+    auto f = DspFixture::make(n);
+    f->prepareBlocks(int64_t(1) << 18);
+    f->useModule(0, kSourceLeftIn, kProcessPitchTrack);
+    f->rec.outOn[0][1] = 0; // one channel
+    f->rec.pitchMinPeriod[0] = 40;
+    f->rec.pitchMaxPeriod[0] = 200;
+    f->rec.pitchInterval[0] = 128.0f;
+    // Module 1 delays the input by 10 samples plus one tracked period.
+    f->useModule(1, kSourceLeftIn, kProcessDelay);
+    f->rec.outOn[1][0] = f->rec.outOn[1][1] = 0;
+    f->rec.timeSamples[1] = 10.0f;
+    f->rec.modType[0][0] = kModDelay;
+    f->rec.modTarget[0][0] = 1;
+    f->rec.modAmount[0][0] = 1.0f;
+
+    struct Phase { double freq; int blocks; };
+    const Phase phases[] = {{441.0, 30}, {300.0, 30}};
+    double phase = 0.0;
+    for (const Phase& p : phases)
+    {
+        SCOPED_TRACE(testing::Message() << p.freq << " Hz");
+        std::vector<float> in(size_t(n * p.blocks));
+        for (float& s : in)
+        {
+            s = float(0.5 * std::sin(phase));
+            phase += 2.0 * M_PI * p.freq / 44100.0;
+        }
+        const auto out = f->processBlocks(in, in, n);
+        EXPECT_NEAR(f->rec.trackedFreq[0][0], p.freq, 0.01 * p.freq);
+        EXPECT_NEAR(out[0].back(), f->rec.trackedFreq[0][0] * (2.0f / 44100.0f), 1e-6);
+        EXPECT_NEAR(f->dsp.delayOffset[1], 44100.0 / p.freq, 0.01 * 44100.0 / p.freq);
+    }
 }

@@ -414,3 +414,76 @@ TEST(OscillatorProcesses, PhaseShapeMixesAndTerminates)
         EXPECT_TRUE(q >= 0.0f && q < kTwoPiF) << "shape " << shape << " gave " << q;
     }
 }
+
+namespace
+{
+void setProcessValues(PresetRecord& r)
+{
+    r.timeSamples[0] = 5.0f;
+    r.decayCoef[0] = std::exp(std::log(0.5f) / 5.0f);
+    r.envThreshold[0] = 0.3f;
+    r.dcOffset[0] = 0.25f;
+    r.power[0] = 2.0f;
+    r.filterFreq[0] = 1200.0f;
+    r.filterQ[0] = 0.9f;
+}
+} // namespace
+
+TEST(ProcessesInBlocks, BlockRateAndPerSamplePathsAgree)
+{
+    const uint16_t processes[] = {kProcessEnvFollow, kProcessDcOffset, kProcessPower, kProcessSampleHold,
+                                  kProcessLowPass, kProcessHighPass, kProcessBandPass};
+    std::vector<float> left = sine(500.0, 2048, 0.6), right = sine(170.0, 2048, 0.4);
+    for (uint16_t process : processes)
+    {
+        SCOPED_TRACE(testing::Message() << "process " << process);
+        std::array<std::vector<float>, 2> outs[2];
+        for (int path = 0; path < 2; ++path)
+        {
+            auto f = DspFixture::make(256);
+            f->prepareBlocks(int64_t(1) << 20);
+            f->useModule(0, kSourceStereoIn, process, 0.5f);
+            setProcessValues(f->rec);
+            if (path == 1)
+            {
+                // A modulation without effect keeps module 0 per sample.
+                f->rec.moduleOn[1] = 1;
+                f->rec.sourceType[1] = kSourceNoOsc;
+                f->rec.processType[1] = kProcessNone;
+                f->rec.modType[1][0] = kModDestNeedsProcess;
+                f->rec.modTarget[1][0] = 0;
+            }
+            outs[path] = f->processBlocks(left, right, 256);
+            EXPECT_EQ(f->dsp.blockMode[0], path == 0 ? -1 : 1);
+        }
+        for (int ch = 0; ch < 2; ++ch)
+            for (size_t t = 0; t < left.size(); ++t)
+                ASSERT_NEAR(outs[0][ch][t], outs[1][ch][t], 1e-6) << "channel " << ch << " sample " << t;
+    }
+}
+
+TEST(ProcessesInBlocks, SettledOutputOfSteadyInputs)
+{
+    struct Case { const char* name; uint16_t process; float input; float expected; };
+    // Module output level 0.5.
+    const Case cases[] = {
+        {"follower on silence sits at -1", kProcessEnvFollow, 0.0f, -0.5f},
+        {"dc offset on silence", kProcessDcOffset, 0.0f, 0.125f},
+        {"lowpass passes DC at half level", kProcessLowPass, 0.4f, 0.1f},
+        {"highpass removes DC", kProcessHighPass, 0.4f, 0.0f},
+        {"bandpass removes DC", kProcessBandPass, 0.4f, 0.0f},
+        {"power law squares", kProcessPower, -0.5f, -0.125f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = DspFixture::make(512);
+        f->prepareBlocks(int64_t(1) << 20);
+        f->useModule(0, kSourceLeftIn, c.process, 0.5f);
+        setProcessValues(f->rec);
+        const std::vector<float> in(8192, c.input);
+        const auto out = f->processBlocks(in, in, 512);
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_NEAR(out[ch].back(), c.expected, 1e-5) << "channel " << ch;
+    }
+}

@@ -539,6 +539,24 @@ TEST(FactoryPresetsSelected, PreparationGivesTheDesignedValues)
     }
 }
 
+TEST(FactoryPresetsSelected, LongDelaysFitTheirLineOrAreCutToIt)
+{
+    // "Dalmertronics" holds 10 s: at 44.1 kHz it fits its line of 2^19
+    // samples, at 96 kHz it is cut to the line less one block.
+    struct Case { float rate; float expected; };
+    const Case cases[] = {{44100.0f, 441000.0f}, {96000.0f, float(524288 - 1024)}};
+    for (const Case& c : cases)
+    {
+        AKov engine(nullptr);
+        engine.setSampleRate(c.rate);
+        engine.createDspState();
+        ASSERT_TRUE(engine.selectProgram(49, 1));
+        EXPECT_EQ(engine.currentRecord->delayBufferSize, 524288u) << c.rate;
+        EXPECT_EQ(engine.currentRecord->timeSamples[1], c.expected) << c.rate;
+        EXPECT_EQ(engine.currentRecord->sampleRate, int32_t(c.rate));
+    }
+}
+
 TEST(FactoryPresetsSelected, LimiterSetupSliderMovesTheThreshold)
 {
     AKov engine(nullptr);

@@ -169,7 +169,7 @@ public:
     float getParameter(VstInt32 index) override;
     // Non-audio thread; takes the engine mutex through selectProgram.
     void setProgram(VstInt32 program) override;
-    // Non-audio thread, no lock: one bounded text copy into the current record.
+    // Non-audio thread, no lock; texts are bounded copies to and from the current record.
     void setProgramName(char* name) override;
     void getProgramName(char* name) override;
     void getParameterLabel(VstInt32 index, char* label) override;

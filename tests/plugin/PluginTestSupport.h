@@ -91,10 +91,10 @@ inline int32_t bigEndian32(const std::vector<uint8_t>& bytes, size_t at)
     return int32_t(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
 }
 
-inline AudioData testSignal(const char* spec, int channels, double seconds = 0.25, double rate = 44100.0)
+inline AudioData testSignal(const char* signal, int channels, double seconds = 0.25, double rate = 44100.0)
 {
     AudioData audio;
     std::string error;
-    EXPECT_TRUE(generateSignal(spec, rate, channels, seconds, audio, error)) << error;
+    EXPECT_TRUE(generateSignal(signal, rate, channels, seconds, audio, error)) << error;
     return audio;
 }

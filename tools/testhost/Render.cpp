@@ -39,13 +39,13 @@ AudioData renderThrough(PluginHost& host, const AudioData& input, const RenderOp
     return output;
 }
 
-bool generateSignal(const std::string& spec, double sampleRate, int channels, double seconds, AudioData& out, std::string& error)
+bool generateSignal(const std::string& signal, double sampleRate, int channels, double seconds, AudioData& out, std::string& error)
 {
     std::vector<std::string> parts;
     size_t from = 0;
-    for (size_t colon; (colon = spec.find(':', from)) != std::string::npos; from = colon + 1)
-        parts.push_back(spec.substr(from, colon - from));
-    parts.push_back(spec.substr(from));
+    for (size_t colon; (colon = signal.find(':', from)) != std::string::npos; from = colon + 1)
+        parts.push_back(signal.substr(from, colon - from));
+    parts.push_back(signal.substr(from));
     const size_t frames = size_t(std::llround(seconds * sampleRate));
     out.sampleRate = sampleRate;
     out.channels.assign(size_t(channels), std::vector<float>(frames, 0.0f));
@@ -81,6 +81,6 @@ bool generateSignal(const std::string& spec, double sampleRate, int channels, do
     }
     if (kind == "silence")
         return true;
-    error = "unknown signal " + spec + " (sine:FREQ[:AMP], noise[:AMP], impulse, silence)";
+    error = "unknown signal " + signal + " (sine:FREQ[:AMP], noise[:AMP], impulse, silence)";
     return false;
 }

@@ -25,4 +25,4 @@ struct RenderOptions
 AudioData renderThrough(PluginHost& host, const AudioData& input, const RenderOptions& options);
 
 // Test signals: "sine:FREQ[:AMP]", "noise[:AMP]", "impulse", "silence".
-bool generateSignal(const std::string& spec, double sampleRate, int channels, double seconds, AudioData& out, std::string& error);
+bool generateSignal(const std::string& signal, double sampleRate, int channels, double seconds, AudioData& out, std::string& error);

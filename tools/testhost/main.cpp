@@ -23,7 +23,7 @@ void usage()
         "  --rate HZ          sample rate (default: the input's, else 44100)\n"
         "  --block N          block size (default 512)\n"
         "  --channels 1|2     mono or stereo (default: the input's, else 2)\n"
-        "  --signal SPEC      generated input: sine:FREQ[:AMP], noise[:AMP], impulse, silence\n"
+        "  --signal WHAT      generated input: sine:FREQ[:AMP], noise[:AMP], impulse, silence\n"
         "  --seconds S        length of a generated input (default 2)\n"
         "  --input FILE.wav   input file instead of a generated signal\n"
         "  --tempo BPM        host tempo (0: time info without a valid tempo)\n"
@@ -93,11 +93,11 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
     return bool(file);
 }
 
-bool parseMidi(const std::string& spec, ScheduledMidi& out)
+bool parseMidi(const std::string& text, ScheduledMidi& out)
 {
     int block = 0, delta = 0;
     char hex[16] = {};
-    if (std::sscanf(spec.c_str(), "%d:%d:%15s", &block, &delta, hex) != 3 || std::strlen(hex) < 2 || std::strlen(hex) > 6)
+    if (std::sscanf(text.c_str(), "%d:%d:%15s", &block, &delta, hex) != 3 || std::strlen(hex) < 2 || std::strlen(hex) > 6)
         return false;
     out.block = block;
     out.event.deltaFrames = delta;
@@ -153,9 +153,9 @@ int main(int argc, char** argv)
         else if (arg == "--midi")
         {
             ScheduledMidi m;
-            const std::string spec = value();
-            if (!parseMidi(spec, m))
-                return fail("bad MIDI spec " + spec + " (BLOCK:DELTA:HEXBYTES)");
+            const std::string text = value();
+            if (!parseMidi(text, m))
+                return fail("bad MIDI event " + text + " (BLOCK:DELTA:HEXBYTES)");
             render.midi.push_back(m);
         }
         else if (arg == "--info" || arg == "--programs" || arg == "--params") actions.emplace_back(arg, "");

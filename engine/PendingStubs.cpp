@@ -4,5 +4,3 @@
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
 
-// ---- VstFace.cpp ----
-void AKov::notifyHostIfAbleton() {}

@@ -172,9 +172,10 @@ void writeHost(uint8_t* p, T v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Converts the numeric fields of one record that lie wholly within its first
-// limit bytes. versioned: the chunk's version converts timeUnits..savedTimeUnits.
-void swapRecord(uint8_t* record, uint64_t limit, bool versioned)
+// Converts the numeric fields of one record, normal or wide, that lie wholly
+// within its first limit bytes. versioned: the chunk's version converts
+// timeUnits..savedTimeUnits.
+void swapRecordFields(uint8_t* record, uint64_t limit, bool versioned, bool wide)
 {
     for (const RecordRun& run : kRecordRuns)
     {
@@ -182,33 +183,26 @@ void swapRecord(uint8_t* record, uint64_t limit, bool versioned)
             continue;
         if (!versioned && run.offset >= kVersionedBegin && run.offset < kVersionedEnd)
             continue;
+        const uint32_t offset = wide ? run.wideOffset : run.offset;
+        const uint32_t width = wide ? run.wideWidth : run.width;
         for (uint32_t i = 0; i < run.count; ++i)
         {
-            const uint32_t at = run.offset + i * run.width;
-            if (at + run.width > limit)
+            const uint32_t at = offset + i * width;
+            if (at + width > limit)
                 return;
-            toOtherOrder(record + at, run.width);
+            toOtherOrder(record + at, width);
         }
     }
 }
 
-// The same for one wide record, by wide widths.
+void swapRecord(uint8_t* record, uint64_t limit, bool versioned)
+{
+    swapRecordFields(record, limit, versioned, false);
+}
+
 void swapWideRecord(uint8_t* record, uint64_t limit, bool versioned)
 {
-    for (const RecordRun& run : kRecordRuns)
-    {
-        if (run.kind != RunKind::Number)
-            continue;
-        if (!versioned && run.offset >= kVersionedBegin && run.offset < kVersionedEnd)
-            continue;
-        for (uint32_t i = 0; i < run.count; ++i)
-        {
-            const uint32_t at = run.wideOffset + i * run.wideWidth;
-            if (at + run.wideWidth > limit)
-                return;
-            toOtherOrder(record + at, run.wideWidth);
-        }
-    }
+    swapRecordFields(record, limit, versioned, true);
 }
 
 // Builds a normal record from a wide one in host order: 64-bit fields keep

@@ -162,4 +162,18 @@ public:
     int64_t linesInUse = 0;
     // A non-finite value was caught in the current block.
     bool nonFiniteSeen = false;
+    // What the per-sample loop does for each module that is on, decided
+    // once per block from the record, which the loop itself never changes
+    // in these respects.
+    struct ModulePlan
+    {
+        int64_t m;
+        int64_t channels;
+        bool inputSource;
+        bool process;
+        bool send[kChannelCount];
+    };
+    ModulePlan plan[kModuleCount] = {};
+    int64_t planCount = 0;
+    void planBlock(int64_t nch);
 };

@@ -8,12 +8,12 @@
 //   korvane_benchmark --check sums.txt    (after it; non-zero exit on a mismatch)
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +54,15 @@ void makeSignal(std::vector<float>& left, std::vector<float>& right)
     }
 }
 
+// CPU time of this thread: time the scheduler gives to others on a shared
+// machine does not count.
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 uint64_t hashSamples(uint64_t h, const float* v, size_t n)
 {
     for (size_t i = 0; i < n; ++i)
@@ -84,11 +93,10 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
         std::copy(sigR.begin() + long(done), sigR.begin() + long(done + kBlock), right.begin());
         float* in[2] = {left.data(), right.data()};
         float* out[2] = {outL.data(), outR.data()};
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         engine.applyPendingSliders();
         engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, kRate);
-        const auto t1 = std::chrono::steady_clock::now();
-        seconds += std::chrono::duration<double>(t1 - t0).count();
+        seconds += threadSeconds() - t0;
         h = hashSamples(h, outL.data(), kBlock);
         h = hashSamples(h, outR.data(), kBlock);
     }
@@ -239,6 +247,7 @@ int main(int argc, char** argv)
     const char* checkFile = nullptr;
     bool quiet = false;
     bool synthetic = true;
+    bool factory = true;
     for (int a = 1; a < argc; ++a)
     {
         if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
@@ -253,9 +262,11 @@ int main(int argc, char** argv)
             quiet = true;
         else if (std::strcmp(argv[a], "--programs-only") == 0)
             synthetic = false;
+        else if (std::strcmp(argv[a], "--synthetic-only") == 0)
+            factory = false;
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only]\n", argv[0]);
             return 2;
         }
     }
@@ -269,7 +280,7 @@ int main(int argc, char** argv)
     engine.createDspState();
 
     std::vector<Result> programs;
-    for (uint64_t slot = 0; slot < uint64_t(kProgramCount); ++slot)
+    for (uint64_t slot = 0; factory && slot < uint64_t(kProgramCount); ++slot)
     {
         engine.selectProgram(slot, 0);
         char name[64];
@@ -297,6 +308,8 @@ int main(int argc, char** argv)
         factors.push_back(r.realTime);
         ns.push_back(r.nsPerFrame);
     }
+    if (!programs.empty())
+    {
     const auto slowest = std::min_element(programs.begin(), programs.end(),
                                           [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
     std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
@@ -306,6 +319,7 @@ int main(int argc, char** argv)
     std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
                 *std::max_element(ns.begin(), ns.end()));
     std::printf("slowest program:  %s\n\n", slowest->name.c_str());
+    }
     for (const Result& r : worst)
         std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,
                     static_cast<unsigned long long>(r.checksum));

@@ -369,24 +369,12 @@ float DspState::shapePhase(int64_t m, int64_t ch, float phase)
                   + double(kHalfPi));
         s = -s;
     }
-    if (s == 0.0f)
-    {
-    }
-    else if (s == 1.0f)
+    // A shape of 0 keeps the phase as it is.
+    if (s == 1.0f)
         q = w;
     else if (s > 1.0f)
         q = w * s;
     else if (s > 0.0f)
         q = w * s + (1.0f - s) * q;
-    // A non-finite shape must not hang the reduction below, and a huge one
-    // is reduced in one step instead of millions.
-    if (!std::isfinite(q))
-        return phase;
-    if (std::fabs(q) > 64.0f * kTwoPi)
-        q = std::fmod(q, kTwoPi);
-    while (q >= kTwoPi)
-        q -= kTwoPi;
-    while (q < 0.0f)
-        q += kTwoPi;
-    return q;
+    return reduceWarpedPhase(q);
 }

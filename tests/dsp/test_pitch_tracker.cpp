@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ModuleCodes.h"
+#include "tests/dsp/DspFixture.h"
+
+namespace
+{
+std::unique_ptr<DspFixture> tracker(uint16_t source, int32_t minPeriod, int32_t maxPeriod, float interval,
+                                    int64_t blockSize = 512, int64_t lineLength = int64_t(1) << 16)
+{
+    auto f = DspFixture::make(blockSize);
+    f->rec.moduleOn[0] = 1;
+    f->rec.processType[0] = kProcessPitchTrack;
+    f->rec.sourceType[0] = source;
+    f->rec.pitchMinPeriod[0] = minPeriod;
+    f->rec.pitchMaxPeriod[0] = maxPeriod;
+    f->rec.pitchInterval[0] = interval;
+    f->giveLine(0, 0, 0, lineLength);
+    f->dsp.pitchReady = 1;
+    return f;
+}
+
+// Runs module 0, channel 0 over `blocks` blocks of n samples of signal(t),
+// as the block loop does; calls probe(t, output) after every sample.
+template <typename Signal, typename Probe>
+void run(DspFixture& f, float rate, int64_t n, int blocks, Signal signal, Probe probe)
+{
+    int64_t t = 0;
+    for (int b = 0; b < blocks; ++b)
+    {
+        f.dsp.computeLagRanges(uint64_t(n), rate);
+        f.startBlock(n);
+        for (int64_t i = 0; i < n; ++i, ++t)
+        {
+            const float out = f.dsp.processSample(0, 0, signal(t), i, 1.0f / rate, 2.0f / rate, rate);
+            probe(t, out);
+            f.advance();
+        }
+        f.dsp.pitchReady = 1;
+    }
+}
+} // namespace
+
+TEST(PitchTracker, LagRangeFollowsBlockAndRate)
+{
+    struct Case { const char* name; uint64_t n; float rate; int32_t minP; int32_t maxP; int64_t window; int64_t lo; int64_t hi; };
+    const Case cases[] = {
+        {"periods inside the window", 512, 44100.0f, 40, 200, 256, 40, 200},
+        {"short block shortens the longest lag", 64, 44100.0f, 40, 200, 32, 22, 32},
+        {"shortest period raised to 5", 512, 44100.0f, 3, 200, 256, 5, 200},
+        {"no periods: 1 ms to the window", 512, 44100.0f, 0, 0, 256, 44, 256},
+        {"window limited to 25 ms", 4096, 44100.0f, 0, 0, 1102, 44, 1102},
+        {"tiny block: range raised to start at 0", 16, 44100.0f, 40, 200, 8, 0, 8},
+        {"high rate, long block", 8192, 192000.0f, 0, 0, 4096, 192, 4096},
+        {"beyond the table the range is clamped", 65536, 1.0e6f, 0, 0, 25000, 1000, kAmdfTableSize},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = DspFixture::make();
+        for (int m : {2, 5})
+        {
+            f->rec.processType[m] = kProcessPitchTrack;
+            f->rec.pitchMinPeriod[m] = c.minP;
+            f->rec.pitchMaxPeriod[m] = c.maxP;
+        }
+        f->rec.moduleOn[2] = 1; // module 5 stays off and still gets its range
+        f->rec.processType[3] = kProcessDelay;
+        f->rec.pitchMinPeriod[3] = c.minP;
+        f->dsp.minLag[3] = -7;
+        f->dsp.computeLagRanges(c.n, c.rate);
+        EXPECT_EQ(f->dsp.pitchWindow, c.window);
+        for (int m : {2, 5})
+        {
+            EXPECT_EQ(f->dsp.minLag[m], c.lo) << "module " << m;
+            EXPECT_EQ(f->dsp.maxLag[m], c.hi) << "module " << m;
+        }
+        EXPECT_EQ(f->dsp.minLag[3], -7) << "other processes keep their range";
+    }
+}
+
+TEST(PitchTracker, SearchExaminesOnlyTheLagRange)
+{
+    struct Case { const char* name; int64_t n; float rate; int32_t minP; int32_t maxP; int64_t coarseFrom; int64_t coarseTo; };
+    const Case cases[] = {
+        {"coarse lags 40, 44 ... 196", 512, 44100.0f, 40, 200, 40, 196},
+        {"coarse lags 22, 26, 30", 64, 44100.0f, 40, 200, 22, 30},
+        {"a window longer than the table", 65536, 1.0e6f, 0, 0, 1000, kAmdfTableSize - 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = tracker(kSourceLeftIn, c.minP, c.maxP, 100000.0f, c.n);
+        for (int64_t j = 0; j < kAmdfTableSize; ++j)
+            f->dsp.amdfTable[j] = NAN;
+        // One analysis, at the first sample, over a line already full of noise.
+        for (int64_t j = 0; j < (int64_t(1) << 16); ++j)
+            f->dsp.delayLines[0][0][j] = float((j * 2654435761u) % 1000) / 500.0f - 1.0f;
+        f->rt.lineFilled[0][0] = 1;
+        f->rt.writePos = 3000;
+        run(*f, c.rate, c.n, 1, [](int64_t) { return 0.3f; }, [](int64_t, float) {});
+        for (int64_t lag = c.coarseFrom; lag <= c.coarseTo; lag += 4)
+            EXPECT_FALSE(std::isnan(f->dsp.amdfTable[lag])) << "coarse lag " << lag;
+        for (int64_t j = 0; j < kAmdfTableSize; ++j)
+            if (j < c.coarseFrom || j >= f->dsp.maxLag[0])
+            {
+                ASSERT_TRUE(std::isnan(f->dsp.amdfTable[j])) << "lag " << j << " outside the range";
+            }
+    }
+}
+
+TEST(PitchTracker, ReportsASineFrequency)
+{
+    struct Case { float rate; int64_t n; int32_t minP; int32_t maxP; double freq; };
+    const Case cases[] = {
+        {44100.0f, 512, 40, 200, 300.0},
+        {44100.0f, 512, 40, 200, 440.0},
+        {44100.0f, 512, 40, 200, 1000.0},
+        {44100.0f, 1024, 0, 0, 100.0},
+        {48000.0f, 2048, 100, 400, 220.0},
+        // Periods longer than 1103 lags need the larger table.
+        {96000.0f, 4096, 0, 0, 60.0},
+        {192000.0f, 8192, 0, 0, 50.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.freq << " Hz at " << c.rate << " Hz, block " << c.n);
+        auto f = tracker(kSourceLeftIn, c.minP, c.maxP, float(c.n / 4), c.n);
+        const double omega = 2.0 * M_PI * c.freq / double(c.rate);
+        const int blocks = 12;
+        const int64_t settled = int64_t(c.n) * (blocks - 4);
+        float worst = 0.0f;
+        run(*f, c.rate, c.n, blocks, [&](int64_t t) { return float(0.8 * std::sin(omega * double(t))); },
+            [&](int64_t t, float out) {
+                if (t < settled)
+                    return;
+                const float est = f->rec.trackedFreq[0][0];
+                EXPECT_EQ(out, est * (2.0f / c.rate));
+                worst = std::max(worst, std::fabs(est / float(c.freq) - 1.0f));
+            });
+        EXPECT_LT(worst, 0.03f);
+    }
+}
+
+TEST(PitchTracker, FirstBlockAfterAPoolClearReports15Hz)
+{
+    auto f = tracker(kSourceLeftIn, 150, 400, 256.0f, 8192);
+    f->dsp.pitchReady = 0;
+    std::vector<float> est;
+    const double omega = 2.0 * M_PI * 200.0 / 44100.0;
+    run(*f, 44100.0f, 8192, 1, [&](int64_t t) { return float(std::sin(omega * double(t))); },
+        [&](int64_t, float) { est.push_back(f->rec.trackedFreq[0][0]); });
+    for (size_t i = 0; i < 4096; ++i)
+        ASSERT_EQ(est[i], 15.0f) << "sample " << i;
+    EXPECT_NEAR(est.back(), 200.0f, 6.0f);
+}
+
+TEST(PitchTracker, AnalysisIntervalAndItsModulation)
+{
+    struct Case { const char* name; float interval; uint16_t modCount; float modSum; uint16_t trackedCount; float trackedSum; int period; };
+    const Case cases[] = {
+        {"interval 3", 3.0f, 0, 0.0f, 0, 0.0f, 4},
+        {"interval 2.5", 2.5f, 0, 0.0f, 0, 0.0f, 4},
+        {"interval 0", 0.0f, 0, 0.0f, 0, 0.0f, 1},
+        {"delay mod stretches the interval", 4.0f, 1, 0.5f, 0, 0.0f, 7},
+        {"tracked period replaces the interval", 4.0f, 0, 0.0f, 1, 5.0f, 6},
+        {"tracked period plus delay mod", 4.0f, 1, 0.5f, 1, 5.0f, 12},
+        {"negative interval acts as 0", 4.0f, 1, -3.0f, 0, 0.0f, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // An oscillator source: the estimate is the oscillator's frequency.
+        auto f = tracker(kSourceSine, 0, 0, c.interval);
+        f->rt.delayModCount[0][0] = c.modCount;
+        f->rt.trackedDelayCount[0][0] = c.trackedCount;
+        std::vector<int64_t> analyses;
+        run(*f, 44100.0f, 512, 1,
+            [&](int64_t t) {
+                f->dsp.oscFrequency = float(t + 100);
+                f->rt.delayModSum[0][0] = c.modSum;
+                f->rt.trackedDelaySum[0][0] = c.trackedSum;
+                return 0.0f;
+            },
+            [&](int64_t t, float) {
+                if (f->rec.trackedFreq[0][0] == float(t + 100))
+                    analyses.push_back(t);
+            });
+        ASSERT_GE(analyses.size(), 3u);
+        EXPECT_EQ(analyses[0], 0);
+        for (size_t k = 1; k < analyses.size(); ++k)
+            ASSERT_EQ(analyses[k] - analyses[k - 1], c.period) << "analysis " << k;
+    }
+}
+
+TEST(PitchTracker, EstimateWithoutASearch)
+{
+    struct Case { const char* name; uint16_t source; bool line; float osc; float expected; };
+    // osc NAN: no oscillator step has run yet.
+    const Case cases[] = {
+        {"\"No Osc\" before any oscillator step reports 0", kSourceNoOsc, true, NAN, 0.0f},
+        {"\"No Osc\" reports the latest oscillator frequency", kSourceNoOsc, true, 330.0f, 330.0f},
+        {"oscillator source reports its frequency", kSourceSaw, true, 523.25f, 523.25f},
+        {"sine LFO source reports its frequency", kSourceSineLfo, true, 2.5f, 2.5f},
+        {"without a line the stored estimate stands", kSourceLeftIn, false, 523.25f, 77.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = tracker(c.source, 0, 0, 10.0f);
+        if (!c.line)
+            f->dsp.delayLines[0][0] = nullptr;
+        f->rec.trackedFreq[0][0] = 77.0f;
+        if (!std::isnan(c.osc))
+            f->dsp.oscFrequency = c.osc;
+        f->dsp.amdfTable[100] = -1.0f;
+        f->dsp.computeLagRanges(512, 44100.0f);
+        f->startBlock(512);
+        const float out = f->dsp.processSample(0, 0, 0.25f, 0, 1.0f / 44100.0f, 2.0f / 44100.0f, 44100.0f);
+        EXPECT_EQ(f->rec.trackedFreq[0][0], c.expected);
+        EXPECT_EQ(out, c.line ? c.expected * (2.0f / 44100.0f) : 0.25f);
+        EXPECT_EQ(f->dsp.amdfTable[100], -1.0f) << "no search ran";
+    }
+}
+
+TEST(PitchTracker, UnfilledLineReadsSilenceBeforeItsStart)
+{
+    float tables[2][256];
+    for (int variant = 0; variant < 2; ++variant)
+    {
+        auto f = tracker(kSourceNoise, 0, 0, 1000.0f);
+        float* line = f->dsp.delayLines[0][0];
+        // Old contents at the end of the line must not count before it is filled.
+        if (variant == 1)
+            for (int64_t j = (int64_t(1) << 16) - 600; j < (int64_t(1) << 16); ++j)
+                line[j] = 1.0e3f;
+        for (int64_t j = 0; j < 100; ++j)
+            line[j] = std::sin(0.2f * float(j));
+        f->rt.writePos = 100;
+        f->dsp.computeLagRanges(512, 44100.0f);
+        f->startBlock(512);
+        f->dsp.processSample(0, 0, 0.5f, 0, 1.0f / 44100.0f, 2.0f / 44100.0f, 44100.0f);
+        std::copy(f->dsp.amdfTable, f->dsp.amdfTable + 256, tables[variant]);
+    }
+    for (int lag = 44; lag < 256; lag += 4)
+        EXPECT_EQ(tables[0][lag], tables[1][lag]) << "lag " << lag;
+}
+
+TEST(PitchTrackerInBlocks, EstimateFollowsTheInputAndDrivesADelay)
+{
+    const int64_t n = 512;
+    auto f = DspFixture::make(n);
+    f->prepareBlocks(int64_t(1) << 18);
+    f->useModule(0, kSourceLeftIn, kProcessPitchTrack);
+    f->rec.outOn[0][1] = 0; // one channel
+    f->rec.pitchMinPeriod[0] = 40;
+    f->rec.pitchMaxPeriod[0] = 200;
+    f->rec.pitchInterval[0] = 128.0f;
+    // Module 1 delays the input by 10 samples plus one tracked period.
+    f->useModule(1, kSourceLeftIn, kProcessDelay);
+    f->rec.outOn[1][0] = f->rec.outOn[1][1] = 0;
+    f->rec.timeSamples[1] = 10.0f;
+    f->rec.modType[0][0] = kModDelay;
+    f->rec.modTarget[0][0] = 1;
+    f->rec.modAmount[0][0] = 1.0f;
+
+    struct Phase { double freq; int blocks; };
+    const Phase phases[] = {{441.0, 30}, {300.0, 30}};
+    double phase = 0.0;
+    for (const Phase& p : phases)
+    {
+        SCOPED_TRACE(testing::Message() << p.freq << " Hz");
+        std::vector<float> in(size_t(n * p.blocks));
+        for (float& s : in)
+        {
+            s = float(0.5 * std::sin(phase));
+            phase += 2.0 * M_PI * p.freq / 44100.0;
+        }
+        const auto out = f->processBlocks(in, in, n);
+        EXPECT_NEAR(f->rec.trackedFreq[0][0], p.freq, 0.01 * p.freq);
+        EXPECT_NEAR(out[0].back(), f->rec.trackedFreq[0][0] * (2.0f / 44100.0f), 1e-6);
+        EXPECT_NEAR(f->dsp.delayOffset[1], 44100.0 / p.freq, 0.01 * 44100.0 / p.freq);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/OutputStage.h"
 
 namespace
 {

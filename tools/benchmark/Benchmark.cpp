@@ -242,7 +242,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    double seconds = 2.0;
+    double seconds = 5.0;
     const char* saveFile = nullptr;
     const char* checkFile = nullptr;
     bool quiet = false;

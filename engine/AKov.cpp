@@ -48,8 +48,7 @@ AKov::AKov(audioMasterCallback audioMaster)
 
     setInitialDelay(0);
     updateTail();
-    midiLearnArmed.store(0);
-    midiLearnSlider.store(-1);
+    midiLearnState.store(kMidiLearnIdle);
     std::srand(unsigned(std::time(nullptr)));
     for (auto& flag : sliderChangedFlags)
         flag.store(0);

@@ -24,6 +24,7 @@ enum SliderCurve : uint32_t
 constexpr uint16_t kEngineFlags = 0x0300;
 constexpr uint32_t kPresetChunkSize = 2544;
 constexpr uint32_t kBankChunkSize = 885044;
+constexpr int64_t kMidiLearnIdle = -1;
 
 class AKov : public AudioEffectX
 {
@@ -129,15 +130,27 @@ public:
     static constexpr char kNoSavedSliderName[] = "he3fhxy";
 
     // ---- state chunk (StateChunk.cpp) ----
+    // Host thread, never the audio thread; take the engine mutex (blocking)
+    // and release it before anything that takes it again.
     int32_t writeStateChunk(void** out, bool isPreset);
     bool readStateChunk(const void* data, int32_t size, bool isPreset);
+    // Any thread, no lock: convert a chunk of size bytes between big-endian and
+    // host order in place, normal layout or wide layout; fromDisk says the
+    // header is big-endian. Nothing outside the size bytes is touched.
+    static void swapChunk(uint8_t* chunk, uint64_t size, bool fromDisk);
+    static void swapWideChunk(uint8_t* chunk, uint64_t size, bool fromDisk);
 
     // ---- MIDI (Midi.cpp) ----
+    // Audio thread, before the block's try-lock: no lock, no allocation.
     void handleMidiController(uint8_t channel, uint8_t controller, uint8_t value, int32_t samplePos);
+    // Audio thread, before the block's try-lock: waits on the engine mutex.
     void selectProgramFromMidi(uint8_t channel, uint8_t program);
+    // Message thread, lock-free.
     bool isMidiLearnActive() const;
     void toggleMidiLearn(int64_t k);
     void cancelMidiLearn();
+    // Any thread, lock-free: the slider being learned, -1 when not armed.
+    int64_t midiLearnSlider() const { return midiLearnState.load(); }
 
     // ---- clip indicator (dsp/OutputStage.cpp) ----
     void setClipIndicator();
@@ -170,8 +183,9 @@ public:
     float savedSliderMax[kSliderCount] = {};
     float savedSliderCurrent[kSliderCount] = {};
     char savedSliderName[kSliderCount][kTextFieldSize] = {};
-    std::atomic<uint8_t> midiLearnArmed {0};
-    std::atomic<int64_t> midiLearnSlider {-1};
+    // Armed flag and learning slider as one value, so that no thread sees one
+    // without the other: kMidiLearnIdle, or the slider 0..6 being learned.
+    std::atomic<int64_t> midiLearnState {kMidiLearnIdle};
     double tailSeconds = 0.0;
     EngineMutex* engineMutex = nullptr;
     std::atomic<float> hostTempo {120.0f};

@@ -3,21 +3,6 @@
 
 #include "presets/PlaceholderPresets.h"
 
-uint64_t fillAssortedCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 22, "Assorted FX");
-}
-
-uint64_t fillChorusCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Chorus");
-}
-
-uint64_t fillDelayCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 24, "Delay");
-}
-
 uint64_t fillEnvelopeFollowerCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 13, "Envelope Follower");
@@ -51,11 +36,6 @@ uint64_t fillFMCategory(PresetRecord* bank, uint64_t firstSlot)
 uint64_t fillGranularCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 18, "Granular");
-}
-
-uint64_t fillLimiterCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 1, "Limiter");
 }
 
 uint64_t fillModularSynthCategory(PresetRecord* bank, uint64_t firstSlot)

@@ -31,7 +31,7 @@ TEST(ProgramSelection, ConstructionPreparesProgramZero)
     EXPECT_EQ(engine.currentRecord, engine.bank);
     EXPECT_EQ(engine.bank[0].sampleRate, 44100);
     EXPECT_EQ(engine.bank[0].timeUnits[0], kTimeUnitsMs);
-    EXPECT_EQ(engine.midiLearnSlider.load(), -1);
+    EXPECT_EQ(engine.midiLearnSlider(), -1);
     EXPECT_FLOAT_EQ(engine.hostTempo.load(), 120.0f);
 }
 

@@ -66,6 +66,8 @@ TEST_F(Sliders, CurvesMapBothWays)
         {kCurveCubic, 0.0f, 100.0f, 0.5f, 12.5f},
         {kCurveCubic, 0.0f, 8.0f, 0.5f, 1.0f},
         {kCurveCubic, -40.0f, 40.0f, 0.25f, -38.75f},
+        // The cube and the product in double, rounded once: in single precision this would be 343.
+        {kCurveCubic, 0.0f, 1000.0f, 0.7f, 342.999969f},
         {kCurveSquare, 0.0f, 100.0f, 0.5f, 25.0f},
         {kCurveSquare, 10.0f, 26.0f, 0.25f, 11.0f},
         {kCurveSquare, 0.0f, 100.0f, 1.0f, 100.0f},
@@ -246,6 +248,35 @@ TEST_F(Sliders, PendingSliderReachesEveryTargetOnce)
     r.outLevel[0][0] = 0.9f;
     engine.applyPendingSliders();
     EXPECT_EQ(r.outLevel[0][0], 0.9f);
+}
+
+TEST_F(Sliders, SliderValuesArriveInDisplayUnits)
+{
+    struct Case { const char* what; uint16_t param; uint16_t units; float value; float hz, samples; };
+    const Case cases[] = {
+        {"120 BPM", kParamFrequency, kUnitsBpm, 120.0f, 2.0f, 0.0f},
+        {"2 x host tempo as a rate", kParamFrequency, kUnitsTempo, 2.0f, 4.0f, 0.0f},
+        {"2 x host tempo as a time", kParamProcessValue1, kTimeUnitsTempo, 2.0f, 0.0f, 11025.0f},
+        {"250 ms", kParamProcessValue1, kTimeUnitsMs, 250.0f, 0.0f, 11025.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        r.moduleOn[4] = 1;
+        r.processType[4] = kProcessDelay;
+        if (c.param == kParamFrequency)
+            r.rateUnits[4] = c.units;
+        else
+            r.timeUnits[4] = c.units;
+        r.frequency[4] = 0.0f;
+        r.timeSamples[4] = 0.0f;
+        makeSlider(1, {{code(4, c.param), 1.0f}}, 0.0f, c.value, 0.0f);
+        engine.setSliderNormalized(1, 1, 1.0f);
+        engine.applyPendingSliders();
+        EXPECT_FLOAT_EQ(r.frequency[4], c.hz);
+        EXPECT_FLOAT_EQ(r.timeSamples[4], c.samples);
+    }
 }
 
 TEST_F(Sliders, TempoWatchReappliesTempoFollowingSliders)
@@ -548,6 +579,10 @@ TEST_F(Sliders, LimiterSetupPresetSetsTheThreshold)
     copyRecordText(r.name, kTextFieldSize, "Other");
     r.modAmount[1][0] = 0.9f;
     engine.applyLimiterSetup();
+    EXPECT_EQ(engine.dsp->limiterThreshold, 1.0f);
+
+    // The threshold is engine state: another preset keeps it.
+    ASSERT_TRUE(engine.selectProgram(engine.currentProgram == 0 ? 1 : 0, 1));
     EXPECT_EQ(engine.dsp->limiterThreshold, 1.0f);
 }
 

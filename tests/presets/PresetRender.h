@@ -1,0 +1,71 @@
+#pragma once
+// A factory preset selected on an engine of its own and played over whole
+// signals, block by block as the audio callback does.
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/AKov.h"
+
+struct PresetRender
+{
+    std::unique_ptr<AKov> engine;
+    std::vector<float> outL;
+    std::vector<float> outR;
+
+    explicit PresetRender(uint64_t slot) : engine(new AKov(nullptr))
+    {
+        engine->createDspState();
+        engine->selectProgram(slot, 1);
+    }
+
+    PresetRecord& record() { return *engine->currentRecord; }
+
+    // Plays the stereo input through the preset in blocks of the engine's
+    // block size; the output replaces outL and outR.
+    void play(const std::vector<float>& inL, const std::vector<float>& inR)
+    {
+        const size_t n = inL.size();
+        outL.assign(n, 0.0f);
+        outR.assign(n, 0.0f);
+        const size_t block = size_t(engine->currentBlockSize());
+        for (size_t start = 0; start < n; start += block)
+        {
+            const size_t count = std::min(block, n - start);
+            std::vector<float> l(inL.begin() + start, inL.begin() + start + count);
+            std::vector<float> r(inR.begin() + start, inR.begin() + start + count);
+            float* in[2] = {l.data(), r.data()};
+            float* out[2] = {outL.data() + start, outR.data() + start};
+            engine->applyPendingSliders();
+            engine->dsp->processSamples(in, out, 2, count, 1, 44100.0f);
+        }
+    }
+
+    void play(const std::vector<float>& mono) { play(mono, mono); }
+};
+
+inline std::vector<float> sineSignal(size_t n, float frequency, float amplitude)
+{
+    std::vector<float> s(n);
+    for (size_t i = 0; i < n; ++i)
+        s[i] = amplitude * float(std::sin(2.0 * M_PI * frequency * double(i) / 44100.0));
+    return s;
+}
+
+inline std::vector<float> impulseSignal(size_t n, float amplitude)
+{
+    std::vector<float> s(n, 0.0f);
+    s[0] = amplitude;
+    return s;
+}
+
+// Root mean square of samples [from, to).
+inline double rms(const std::vector<float>& s, size_t from, size_t to)
+{
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(s[i]) * double(s[i]);
+    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}

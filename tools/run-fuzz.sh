@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the state-chunk fuzzer (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in its own build dir and runs it for a bounded
+# time from the committed seeds. Any finding fails the script; the input that
+# caused it is left in the build dir.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+build=${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${KORVANE_FUZZ_SECONDS:-60}
+jobs=${KORVANE_JOBS:-$(nproc)}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKORVANE_BUILD_PLUGIN=OFF -DKORVANE_BUILD_TESTS=OFF -DKORVANE_SANITIZE=ON -DKORVANE_FUZZ=ON
+cmake --build "$build" -j"$jobs" --target fuzz_state_chunk
+# New inputs go to a scratch corpus; the committed seeds are only read.
+mkdir -p "$build/fuzz-corpus"
+# stdout is closed: loading odd presets prints slider-range diagnostics.
+"$build/tests/fuzz/fuzz_state_chunk" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/" \
+  "$build/fuzz-corpus" tests/fuzz/corpus

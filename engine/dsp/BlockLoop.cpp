@@ -5,7 +5,9 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/Modulation.h"
 #include "engine/dsp/OutputStage.h"
+#include "engine/dsp/Sources.h"
 
 namespace
 {

@@ -174,6 +174,22 @@ public:
         bool send[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
+
+    // ---- sources bookkeeping (Sources.h) ----
+    // The latest sine per module and the phase it was taken at; the reduced
+    // phase is never NaN, so the all-ones pattern marks an empty entry.
+    struct SineMemo
+    {
+        uint32_t phaseBits = 0xFFFFFFFFu;
+        float value = 0.0f;
+    };
+    struct LfoMemo
+    {
+        uint32_t phaseBits = 0xFFFFFFFFu;
+        double value = 0.0;
+    };
+    SineMemo sineMemo[kModuleCount];
+    LfoMemo lfoMemo[kModuleCount];
     int64_t planCount = 0;
     void planBlock(int64_t nch);
 };

@@ -248,6 +248,7 @@ int main(int argc, char** argv)
     bool quiet = false;
     bool synthetic = true;
     bool factory = true;
+    long onlySlot = -1;
     for (int a = 1; a < argc; ++a)
     {
         if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
@@ -264,9 +265,14 @@ int main(int argc, char** argv)
             synthetic = false;
         else if (std::strcmp(argv[a], "--synthetic-only") == 0)
             factory = false;
+        else if (std::strcmp(argv[a], "--slot") == 0 && a + 1 < argc)
+        {
+            onlySlot = std::atol(argv[++a]);
+            synthetic = false;
+        }
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slot N]\n", argv[0]);
             return 2;
         }
     }
@@ -282,6 +288,8 @@ int main(int argc, char** argv)
     std::vector<Result> programs;
     for (uint64_t slot = 0; factory && slot < uint64_t(kProgramCount); ++slot)
     {
+        if (onlySlot >= 0 && slot != uint64_t(onlySlot))
+            continue;
         engine.selectProgram(slot, 0);
         char name[64];
         std::snprintf(name, sizeof(name), "%3llu %s", static_cast<unsigned long long>(slot), engine.bank[slot].name);

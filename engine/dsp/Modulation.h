@@ -1,7 +1,12 @@
+#pragma once
+// The receive stage and the send step of the modulation routing. Defined
+// here, inline, because the block loop runs them for each module, channel
+// and sample.
+
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
 
-float DspState::receiveModulation(int64_t m, int64_t ch, float x)
+inline float DspState::receiveModulation(int64_t m, int64_t ch, float x)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -25,7 +30,7 @@ float DspState::receiveModulation(int64_t m, int64_t ch, float x)
     return y;
 }
 
-void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
+inline void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;

@@ -60,6 +60,25 @@ void differences(const float* line, uint64_t mask, bool filled, int64_t p, int64
         return;
     }
     float sum[kLagsAtOnce] = {};
+    if (first - longest >= 0 && uint64_t(first + window) <= mask)
+    {
+        // The whole stretch lies inside the line without wrapping.
+        const float* x = line + first;
+        const float* back[kLagsAtOnce];
+#pragma GCC unroll 8
+        for (int c = 0; c < kLagsAtOnce; ++c)
+            back[c] = x - lag[c];
+        for (int64_t j = 0; j <= window; j += step)
+        {
+            const float v = x[j];
+#pragma GCC unroll 8
+            for (int c = 0; c < kLagsAtOnce; ++c)
+                sum[c] += std::fabs(v - back[c][j]);
+        }
+        for (int c = 0; c < count; ++c)
+            out[c] = sum[c];
+        return;
+    }
     for (int64_t j = 0; j <= window; j += step)
     {
         const uint64_t k = uint64_t(first + j);

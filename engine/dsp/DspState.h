@@ -26,7 +26,9 @@ public:
     // Allocates; host set-up only. True when the size changed.
     bool resizeBlockBuffers(int64_t newSize);
 
-    // Audio thread, engine mutex held by the caller. Never allocates, locks or waits.
+    // Audio thread, engine mutex held by the caller. Never allocates, locks or
+    // waits (the noise source's rand() holds the C library's own lock for the
+    // draw). Blocks longer than blockSize are processed in pieces.
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
     // ---- block loop and routing (BlockLoop.cpp) ----
@@ -41,7 +43,7 @@ public:
     void recoverFromOverflow();
     bool runtimeStateFinite() const;
 
-    // ---- sources and oscillators (Sources.cpp) ----
+    // ---- sources and oscillators (Sources.h, inline for the loop; Sources.cpp) ----
     // Audio thread, inside processSamples.
     float advanceOscPhase(uint16_t source, uint16_t process, int64_t m, int64_t ch, float phaseStep);
     // The source value x of module m, channel ch, for sample i.
@@ -94,14 +96,14 @@ public:
     void filterBlock(int64_t m, int64_t n, int64_t nch, float invSr);
     void delayBlock(int64_t m, int64_t n, int64_t nch);
 
-    // ---- modulation routing (Modulation.cpp) ----
+    // ---- modulation routing (Modulation.h, inline for the loop) ----
     // Audio thread, inside processSamples.
     // Mix and amplitude inputs of module m, channel ch, turn x into y.
     float receiveModulation(int64_t m, int64_t ch, float x);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
-    // ---- output mix, limiter and clip (OutputStage.cpp) ----
+    // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
     void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
     void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);

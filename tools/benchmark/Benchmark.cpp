@@ -248,7 +248,8 @@ int main(int argc, char** argv)
     bool quiet = false;
     bool synthetic = true;
     bool factory = true;
-    long onlySlot = -1;
+    long firstSlot = 0;
+    long lastSlot = long(kProgramCount) - 1;
     for (int a = 1; a < argc; ++a)
     {
         if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
@@ -265,14 +266,18 @@ int main(int argc, char** argv)
             synthetic = false;
         else if (std::strcmp(argv[a], "--synthetic-only") == 0)
             factory = false;
-        else if (std::strcmp(argv[a], "--slot") == 0 && a + 1 < argc)
+        else if (std::strcmp(argv[a], "--slots") == 0 && a + 1 < argc)
         {
-            onlySlot = std::atol(argv[++a]);
+            // N or N-M
+            char* end = nullptr;
+            firstSlot = lastSlot = std::strtol(argv[++a], &end, 10);
+            if (end != nullptr && *end == '-')
+                lastSlot = std::strtol(end + 1, nullptr, 10);
             synthetic = false;
         }
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slot N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
             return 2;
         }
     }
@@ -288,7 +293,7 @@ int main(int argc, char** argv)
     std::vector<Result> programs;
     for (uint64_t slot = 0; factory && slot < uint64_t(kProgramCount); ++slot)
     {
-        if (onlySlot >= 0 && slot != uint64_t(onlySlot))
+        if (long(slot) < firstSlot || long(slot) > lastSlot)
             continue;
         engine.selectProgram(slot, 0);
         char name[64];

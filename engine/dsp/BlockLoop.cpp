@@ -397,6 +397,7 @@ void DspState::planBlock(int64_t nch)
         {
             const int t = int16_t(rec.modTarget[m][o]);
             sends[o] = t >= 0 && t < kModuleCount && rec.moduleOn[t] == 1 && isSendingKind(rec.modType[m][o]);
+            sendTarget[m][o] = int8_t(sends[o] ? t : -1);
         }
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
             p.send[ch] = sends[0] || sends[1]

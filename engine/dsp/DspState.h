@@ -7,6 +7,9 @@
 #include "engine/PresetRecord.h"
 #include "engine/dsp/ModRuntime.h"
 
+// The per-sample stages that the block loop compiles in place.
+#define KORVANE_LOOP_STAGE inline __attribute__((always_inline))
+
 constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // One difference value per lag the pitch tracker may test. The longest lag
 // is 25 ms of signal, so this covers every block size up to 768 kHz; above
@@ -176,6 +179,9 @@ public:
         bool send[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
+    // Per module and output the module it sends to in this block, -1 for
+    // none (target out of range or off, or a kind that sends nothing).
+    int8_t sendTarget[kModuleCount][2] = {};
 
     // ---- sources bookkeeping (Sources.h) ----
     // The latest sine per module and the phase it was taken at; the reduced

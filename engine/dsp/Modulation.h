@@ -6,7 +6,7 @@
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
 
-inline float DspState::receiveModulation(int64_t m, int64_t ch, float x)
+KORVANE_LOOP_STAGE float DspState::receiveModulation(int64_t m, int64_t ch, float x)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -30,7 +30,7 @@ inline float DspState::receiveModulation(int64_t m, int64_t ch, float x)
     return y;
 }
 
-inline void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
+KORVANE_LOOP_STAGE void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -46,8 +46,10 @@ inline void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, 
             a = a + s * a;
         }
 
-        const int t = int16_t(rec.modTarget[m][o]);
-        if (t < 0 || t >= kModuleCount || rec.moduleOn[t] != 1)
+        // The target of this output for the block, or -1 when it is out of
+        // range, off, or the kind sends nothing.
+        const int t = sendTarget[m][o];
+        if (t < 0)
             continue;
 
         switch (rec.modType[m][o])

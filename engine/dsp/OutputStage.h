@@ -8,7 +8,7 @@
 
 #include "engine/dsp/DspState.h"
 
-inline void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
+KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
 {
     const PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -31,7 +31,7 @@ inline void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
         rt.outSum[ch] += out;
 }
 
-inline void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace)
+KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace)
 {
     ModRuntime& rt = *runtime;
 

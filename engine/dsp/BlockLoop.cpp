@@ -22,6 +22,27 @@ bool isInputSource(uint16_t source)
     return source >= kSourceLeftIn && source <= kSourceStereoIn;
 }
 
+// Sources whose value is always 0.
+bool isSilentSource(uint16_t source)
+{
+    switch (source)
+    {
+    case kSourceLeftIn:
+    case kSourceRightIn:
+    case kSourceLRIn:
+    case kSourceStereoIn:
+    case kSourceSine:
+    case kSourceTriangle:
+    case kSourceSquare:
+    case kSourceSaw:
+    case kSourceNoise:
+    case kSourceSineLfo:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // Processes that change the signal in the per-sample step; the others
 // (and those acting on the oscillator) pass it through.
 bool hasSampleProcess(uint16_t process)
@@ -190,7 +211,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             const int64_t m = p.m;
             for (int64_t ch = 0; ch < p.channels; ++ch)
             {
-                const float x = p.inputSource ? blockBuffers[m][ch][si] : sourceValue(m, ch, si, phaseStep);
+                const float x = p.inputSource    ? blockBuffers[m][ch][si]
+                                : p.silentSource ? 0.0f
+                                                 : sourceValue(m, ch, si, phaseStep);
                 float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
                 if (p.process)
                     y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
@@ -391,6 +414,7 @@ void DspState::planBlock(int64_t nch)
         p.m = m;
         p.channels = nch >= 1 && monoRule(rec, m) ? 1 : nch;
         p.inputSource = isInputSource(rec.sourceType[m]);
+        p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
         bool sends[2];
         for (int o = 0; o < 2; ++o)

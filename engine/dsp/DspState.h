@@ -175,6 +175,8 @@ public:
         int64_t m;
         int64_t channels;
         bool inputSource;
+        // No Osc, a separator or an unknown code: x is 0.
+        bool silentSource;
         bool process;
         bool send[kChannelCount];
     };

@@ -157,6 +157,38 @@ public:
     void clearClipIndicator();
 
     // ---- engine's own VST face (VstFace.cpp) ----
+    // Reached only through the base's dispatcher; no host receives this record.
+    // Host set-up, not processing.
+    void resume() override;
+    // Audio thread; try-locks the engine mutex, never waits.
+    void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) override;
+    // Audio thread, before the block; a program change takes the engine mutex.
+    VstInt32 processEvents(VstEvents* events) override;
+    // Any thread, no lock.
+    void setParameter(VstInt32 index, float value) override;
+    float getParameter(VstInt32 index) override;
+    // Non-audio thread; takes the engine mutex through selectProgram.
+    void setProgram(VstInt32 program) override;
+    // Non-audio thread, no lock; texts are bounded copies to and from the current record.
+    void setProgramName(char* name) override;
+    void getProgramName(char* name) override;
+    void getParameterLabel(VstInt32 index, char* label) override;
+    void getParameterDisplay(VstInt32 index, char* text) override;
+    void getParameterName(VstInt32 index, char* text) override;
+    // Non-audio thread; the state functions take the engine mutex themselves.
+    VstInt32 getChunk(void** data, bool isPreset) override;
+    VstInt32 setChunk(void* data, VstInt32 byteSize, bool isPreset) override;
+    bool getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) override;
+    bool getInputProperties(VstInt32 index, VstPinProperties* properties) override;
+    bool getOutputProperties(VstInt32 index, VstPinProperties* properties) override;
+    VstInt32 getGetTailSize() override;
+    bool getEffectName(char* name) override;
+    bool getVendorString(char* text) override;
+    bool getProductString(char* text) override;
+    VstInt32 getVendorVersion() override;
+    VstInt32 canDo(char* text) override;
+    VstInt32 getPlugCategory() override;
+    // After every program selection, on the selecting thread; asks the host only.
     void notifyHostIfAbleton();
 
     // ---- engine's own virtual slot, after all of the base's (TailTime.cpp) ----

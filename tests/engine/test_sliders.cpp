@@ -8,39 +8,13 @@
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
 #include "engine/ModuleCodes.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace
 {
-uint16_t code(int64_t m, int64_t p)
-{
-    return uint16_t(AKov::makeTargetCode(m, p));
-}
-
-class Sliders : public ::testing::Test
+class Sliders : public CleanEngineTest
 {
 protected:
-    AKov engine {nullptr};
-    PresetRecord& r = *engine.currentRecord;
-
-    void SetUp() override
-    {
-        std::memset(&r, 0, sizeof(r));
-        writeDefaultRecord(&r, kEngineFlags, 44100, 2);
-        for (int m = 0; m < kModuleCount; ++m)
-        {
-            r.timeUnits[m] = kTimeUnitsMs;
-            r.rateUnits[m] = kUnitsHz;
-        }
-        for (int k = 0; k < kSliderCount; ++k)
-        {
-            engine.sliderCurve[k] = kCurveLinear;
-            engine.sliderPending[k].store(0);
-            engine.sliderChangedFlags[k].store(0);
-        }
-        AKov::lastTempo.store(120.0f);
-        engine.hostTempo.store(120.0f);
-    }
-
     void makeSlider(int k, std::vector<std::pair<uint16_t, float>> targets, float min, float max, float current,
                     const char* name = "")
     {

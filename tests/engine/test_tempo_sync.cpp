@@ -5,40 +5,13 @@
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
 #include "engine/ModuleCodes.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace
 {
-uint16_t code(int64_t m, int64_t p)
-{
-    return uint16_t(AKov::makeTargetCode(m, p));
-}
-
-class TempoSync : public ::testing::Test
+class TempoSync : public CleanEngineTest
 {
 protected:
-    AKov engine {nullptr};
-    PresetRecord& r = *engine.currentRecord;
-
-    void SetUp() override
-    {
-        std::memset(&r, 0, sizeof(r));
-        writeDefaultRecord(&r, kEngineFlags, 44100, 2);
-        for (int m = 0; m < kModuleCount; ++m)
-        {
-            r.timeUnits[m] = kTimeUnitsMs;
-            r.rateUnits[m] = kUnitsHz;
-            r.savedFrequency[m] = -1.0f;
-            r.savedTime[m] = -1.0f;
-            r.savedFreqUnits[m] = 0xFFFF;
-            r.savedTimeUnits[m] = 0xFFFF;
-        }
-        for (int k = 0; k < kSliderCount; ++k)
-            engine.emptySliderCache(uint64_t(k));
-        engine.tempoSynced = 0;
-        AKov::lastTempo.store(120.0f);
-        engine.hostTempo.store(120.0f);
-    }
-
     void lfo(int m, float hz)
     {
         r.moduleOn[m] = 1;

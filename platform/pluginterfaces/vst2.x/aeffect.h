@@ -1,11 +1,13 @@
 #pragma once
 // Our own declaration of the VST 2.x binary interface, written from the
 // published binary layout. JUCE's wrapper includes it inside its own
-// namespace; the engine's base layer includes it at global scope.
+// namespace; the engine's base layer includes it at global scope, so the
+// header holds declarations only and every size is pinned below.
 
 #include <cstddef>
 #include <cstdint>
 
+// A macro, not an enumerator: JUCE's wrapper uses it outside its namespace.
 #define kVstVersion 2400
 
 typedef int16_t VstInt16;
@@ -27,6 +29,7 @@ enum
 {
     kEffectMagic = CCONST('V', 's', 't', 'P')
 };
+static_assert(kEffectMagic == 0x56737450);
 
 struct AEffect
 {
@@ -55,8 +58,10 @@ struct AEffect
     char future[56];
 };
 
-static_assert(sizeof(VstIntPtr) == 8, "LP64 layout");
+static_assert(sizeof(VstInt16) == 2 && sizeof(VstInt32) == 4);
+static_assert(sizeof(VstIntPtr) == 8 && sizeof(void*) == 8, "LP64 layout");
 static_assert(sizeof(AEffect) == 192, "AEffect is 192 bytes");
+static_assert(offsetof(AEffect, magic) == 0);
 static_assert(offsetof(AEffect, dispatcher) == 8);
 static_assert(offsetof(AEffect, process) == 16);
 static_assert(offsetof(AEffect, setParameter) == 24);
@@ -90,6 +95,7 @@ enum VstAEffectFlags
     effFlagsCanDoubleReplacing = 1 << 12,
 };
 
+// Host to plug-in, through AEffect::dispatcher; the 2.x additions are in aeffectx.h.
 enum AEffectOpcodes
 {
     effOpen = 0,
@@ -111,12 +117,6 @@ enum AEffectOpcodes
     effIdentify = 22,
     effGetChunk = 23,
     effSetChunk = 24,
-};
-
-enum AudioMasterOpcodes
-{
-    audioMasterAutomate = 0,
-    audioMasterVersion = 1,
 };
 
 enum

@@ -1,0 +1,241 @@
+#include "engine/processor/KorvaneAudioProcessor.h"
+
+#include <cstring>
+
+#include "engine/AKov.h"
+#include "engine/FactoryBank.h"
+#include "engine/processor/EditorLink.h"
+
+namespace
+{
+constexpr const char* kPluginName = "Korvane 1.5.1";
+
+// Record texts are bytes; this is where the processor decodes them for the host.
+juce::String recordText(const char* field, size_t width)
+{
+    return juce::String::fromUTF8(field, int(strnlen(field, width)));
+}
+}
+
+KorvaneAudioProcessor::KorvaneAudioProcessor()
+{
+    engine = new AKov(nullptr);
+    if (engine != nullptr)
+        engine->createDspState();
+    // The framework's default tempo is 120; before any block this one reads none.
+    lastPosInfo.bpm = 0.0;
+    lastPosInfo.timeSigNumerator = 0;
+    lastPosInfo.timeSigDenominator = 0;
+}
+
+KorvaneAudioProcessor::~KorvaneAudioProcessor()
+{
+    alive->store(false);
+    delete engine;
+    engine = nullptr;
+}
+
+const juce::String KorvaneAudioProcessor::getName() const
+{
+    return kPluginName;
+}
+
+void KorvaneAudioProcessor::prepareToPlay(double sampleRate, int estimatedSamplesPerBlock)
+{
+    engine->setSampleRate(float(sampleRate));
+    engine->setBlockSize(estimatedSamplesPerBlock);
+    engine->resetEngine();
+}
+
+void KorvaneAudioProcessor::releaseResources() {}
+
+void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
+{
+    // MIDI first, whatever the lock result below. Raw bytes: nothing is built per event.
+    for (const auto event : midiMessages)
+    {
+        if (event.numBytes < 2)
+            continue;
+        const uint8_t status = event.data[0];
+        const uint8_t channel = uint8_t((status & 0x0F) + 1);
+        if ((status & 0xF0) == 0xB0 && event.numBytes >= 3)
+            engine->handleMidiController(channel, event.data[1], event.data[2], event.samplePosition);
+        else if ((status & 0xF0) == 0xC0)
+            engine->selectProgramFromMidi(channel, event.data[1]);
+    }
+
+    const int n = buffer.getNumSamples();
+    const int numIn = getTotalNumInputChannels();
+    const int numOut = getTotalNumOutputChannels();
+    float* in[2] = {nullptr, nullptr};
+    float* out[2] = {nullptr, nullptr};
+    for (int ch = 0; ch < std::min(numIn, 2); ++ch)
+        in[ch] = buffer.getWritePointer(ch);
+    for (int ch = 0; ch < std::min(numOut, 2); ++ch)
+        out[ch] = buffer.getWritePointer(ch);
+    if (in[1] == nullptr)
+        in[1] = in[0];
+    if (out[1] == nullptr)
+        out[1] = out[0];
+
+    if (engine->engineMutex->tryLock())
+    {
+        // No time information keeps the last tempo; a host without a valid tempo gives 0.
+        if (auto* head = getPlayHead())
+            if (const auto position = head->getPosition())
+                lastPosInfo.bpm = position->getBpm().orFallback(0.0);
+        engine->hostTempo.store(float(lastPosInfo.bpm));
+        engine->applyPendingSliders();
+        // A block without an input or an output channel passes as it is.
+        if (engine->dsp != nullptr && in[0] != nullptr && out[0] != nullptr)
+        {
+            // A host rate of 0 counts as 44100 here too, as it does for the preset's rescaling.
+            const float rate = getSampleRate() > 0.0 ? float(getSampleRate()) : 44100.0f;
+            engine->dsp->processSamples(in, out, 2, uint64_t(n), 1, rate);
+        }
+        engine->engineMutex->unlock();
+        if (engine->dsp != nullptr && engine->dsp->clipIndicator == 0 && engine->dsp->clipped == 1)
+            engine->setClipIndicator();
+    }
+
+    for (int ch = numIn; ch < numOut; ++ch)
+        buffer.clear(ch, 0, n);
+}
+
+bool KorvaneAudioProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    // The two channel configurations, 2 in / 2 out and 1 in / 1 out.
+    const auto in = layouts.getMainInputChannelSet();
+    const auto out = layouts.getMainOutputChannelSet();
+    return in == out && (in == juce::AudioChannelSet::stereo() || in == juce::AudioChannelSet::mono());
+}
+
+const juce::String KorvaneAudioProcessor::getInputChannelName(int channelIndex) const
+{
+    return juce::String(channelIndex + 1);
+}
+
+const juce::String KorvaneAudioProcessor::getOutputChannelName(int channelIndex) const
+{
+    return juce::String(channelIndex + 1);
+}
+
+bool KorvaneAudioProcessor::isInputChannelStereoPair(int) const { return true; }
+bool KorvaneAudioProcessor::isOutputChannelStereoPair(int) const { return true; }
+double KorvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool KorvaneAudioProcessor::acceptsMidi() const { return true; }
+bool KorvaneAudioProcessor::producesMidi() const { return false; }
+
+void KorvaneAudioProcessor::reset()
+{
+    engine->resetEngine();
+}
+
+// The editor comes with its own issue; until then the host is offered none.
+juce::AudioProcessorEditor* KorvaneAudioProcessor::createEditor() { return nullptr; }
+bool KorvaneAudioProcessor::hasEditor() const { return false; }
+
+int KorvaneAudioProcessor::getNumParameters()
+{
+    return kSliderCount;
+}
+
+const juce::String KorvaneAudioProcessor::getParameterName(int index)
+{
+    if (index < 0 || index >= kSliderCount)
+        return {};
+    if (!engine->isSliderUsed(uint64_t(index)))
+        return "(unused)";
+    const char* name = engine->currentRecord->sliderName[index];
+    return recordText(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));
+}
+
+float KorvaneAudioProcessor::getParameter(int index)
+{
+    return engine->getSliderNormalized(uint64_t(int64_t(index)));
+}
+
+const juce::String KorvaneAudioProcessor::getParameterText(int)
+{
+    return {};
+}
+
+void KorvaneAudioProcessor::setParameter(int index, float value)
+{
+    engine->setSliderNormalized(uint64_t(int64_t(index)), 1, value);
+}
+
+int KorvaneAudioProcessor::getNumPrograms()
+{
+    return kProgramCount;
+}
+
+int KorvaneAudioProcessor::getCurrentProgram()
+{
+    return int(engine->currentProgram);
+}
+
+void KorvaneAudioProcessor::setCurrentProgram(int index)
+{
+    if (index == engine->currentProgram)
+        return;
+    engine->selectProgram(uint64_t(int64_t(index)), 1);
+    withEditor([index](EditorLink& editor) {
+        editor.reselectCurrentPreset();
+        editor.selectPreset(index);
+    });
+}
+
+const juce::String KorvaneAudioProcessor::getProgramName(int index)
+{
+    if (index < 0 || index > int(kLastProgram))
+        return {};
+    return recordText(engine->bank[index].name, kTextFieldSize);
+}
+
+void KorvaneAudioProcessor::changeProgramName(int index, const juce::String& newName)
+{
+    if (index < 0 || index > int(kLastProgram))
+        return;
+    PresetRecord& record = engine->bank[index];
+    copyRecordText(record.name, sizeof record.name, newName.toRawUTF8());
+    withEditor([index, newName](EditorLink& editor) { editor.renamePresetRow(index, newName); });
+}
+
+void KorvaneAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
+{
+    void* chunk = nullptr;
+    const int32_t size = engine->writeStateChunk(&chunk, true);
+    if (size > 0 && chunk != nullptr)
+        destData.replaceAll(chunk, size_t(size));
+}
+
+void KorvaneAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    engine->readStateChunk(data, sizeInBytes, true);
+    withEditor([](EditorLink& editor) { editor.refreshAll(); });
+}
+
+void KorvaneAudioProcessor::withEditor(std::function<void(EditorLink&)> fn)
+{
+    if (getActiveEditor() == nullptr)
+        return;
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm != nullptr && mm->isThisTheMessageThread())
+    {
+        if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+            fn(*editor);
+        return;
+    }
+    juce::MessageManager::callAsync([this, token = alive, fn = std::move(fn)] {
+        if (!token->load())
+            return;
+        if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+            fn(*editor);
+    });
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new KorvaneAudioProcessor();
+}

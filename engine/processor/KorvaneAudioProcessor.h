@@ -1,0 +1,87 @@
+#pragma once
+// The audio processor a host reaches through JUCE's VST 2.x wrapper. It owns
+// one engine and answers every host request by calling it; it holds no audio
+// logic of its own.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class AKov;
+class EditorLink;
+class KorvanePreset;
+
+class KorvaneAudioProcessor : public juce::AudioProcessor
+{
+public:
+    KorvaneAudioProcessor();
+    ~KorvaneAudioProcessor() override;
+
+    const juce::String getName() const override;
+    // Host set-up, not processing.
+    void prepareToPlay(double sampleRate, int estimatedSamplesPerBlock) override;
+    void releaseResources() override;
+    // Audio thread. Try-locks the engine mutex, never waits for it; a MIDI
+    // program change in the block's events takes it with a blocking lock.
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+    bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
+
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
+    const juce::String getInputChannelName(int channelIndex) const override;
+    const juce::String getOutputChannelName(int channelIndex) const override;
+    bool isInputChannelStereoPair(int index) const override;
+    bool isOutputChannelStereoPair(int index) const override;
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    // Host set-up, not processing.
+    void reset() override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    // The host's parameters are the engine's seven sliders. Any thread, no lock.
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
+    int getNumParameters() override;
+    const juce::String getParameterName(int index) override;
+    float getParameter(int index) override;
+    const juce::String getParameterText(int index) override;
+    void setParameter(int index, float value) override;
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    // Host or message thread; takes the engine mutex through the engine.
+    void setCurrentProgram(int index) override;
+    const juce::String getProgramName(int index) override;
+    // Host or message thread, no lock.
+    void changeProgramName(int index, const juce::String& newName) override;
+
+    // Host or message thread; the engine takes its mutex itself.
+    void getStateInformation(juce::MemoryBlock& destData) override;
+    void setStateInformation(const void* data, int sizeInBytes) override;
+
+    // For the editor: the preset entry of the current program (always none).
+    KorvanePreset* getCurrentPreset() const { return currentPreset; }
+    AKov* getEngine() const { return engine; }
+
+private:
+    // Any thread. Runs fn on the message thread against the open editor, now
+    // when already there, else later; does nothing without an editor.
+    void withEditor(std::function<void(EditorLink&)> fn);
+
+    KorvanePreset* currentPreset = nullptr;
+    AKov* engine = nullptr;
+    juce::AudioPlayHead::CurrentPositionInfo lastPosInfo;
+
+    // Cleared by the destructor, so editor calls still queued for the message
+    // thread find the processor gone.
+    std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KorvaneAudioProcessor)
+};

@@ -6,6 +6,9 @@
 // made for speed can be shown to leave each sample as it was:
 //   korvane_benchmark --save sums.txt     (before the change)
 //   korvane_benchmark --check sums.txt    (after it; non-zero exit on a mismatch)
+// Times are the thread's CPU time, best of --repeats runs (default 3) of
+// --seconds of signal (default 5); --slots N-M, --programs-only and
+// --synthetic-only narrow the run for profiling.
 
 #include <algorithm>
 #include <cmath>
@@ -323,15 +326,15 @@ int main(int argc, char** argv)
     }
     if (!programs.empty())
     {
-    const auto slowest = std::min_element(programs.begin(), programs.end(),
-                                          [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
-    std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
-                kBlock, gRepeats);
-    std::printf("real-time factor: min %.1fx  median %.1fx  max %.1fx\n", *std::min_element(factors.begin(), factors.end()),
-                median(factors), *std::max_element(factors.begin(), factors.end()));
-    std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
-                *std::max_element(ns.begin(), ns.end()));
-    std::printf("slowest program:  %s\n\n", slowest->name.c_str());
+        const auto slowest = std::min_element(programs.begin(), programs.end(),
+                                              [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
+        std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
+                    kBlock, gRepeats);
+        std::printf("real-time factor: min %.1fx  median %.1fx  max %.1fx\n", *std::min_element(factors.begin(), factors.end()),
+                    median(factors), *std::max_element(factors.begin(), factors.end()));
+        std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
+                    *std::max_element(ns.begin(), ns.end()));
+        std::printf("slowest program:  %s\n\n", slowest->name.c_str());
     }
     for (const Result& r : worst)
         std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,

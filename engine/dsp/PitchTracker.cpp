@@ -41,6 +41,8 @@ constexpr int kLagsAtOnce = 8;
 void differences(const float* line, uint64_t mask, bool filled, int64_t p, int64_t window, const int64_t* lags, int count,
                  int64_t step, float* out)
 {
+    if (count < 1)
+        return;
     const int64_t first = p - window;
     // Missing lags repeat the last one; their sums are not reported.
     uint64_t lag[kLagsAtOnce];

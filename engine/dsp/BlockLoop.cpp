@@ -5,6 +5,9 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/Modulation.h"
+#include "engine/dsp/OutputStage.h"
+#include "engine/dsp/Sources.h"
 
 namespace
 {
@@ -17,6 +20,72 @@ bool monoRule(const PresetRecord& rec, int64_t m)
 bool isInputSource(uint16_t source)
 {
     return source >= kSourceLeftIn && source <= kSourceStereoIn;
+}
+
+// Sources whose value is always 0.
+bool isSilentSource(uint16_t source)
+{
+    switch (source)
+    {
+    case kSourceLeftIn:
+    case kSourceRightIn:
+    case kSourceLRIn:
+    case kSourceStereoIn:
+    case kSourceSine:
+    case kSourceTriangle:
+    case kSourceSquare:
+    case kSourceSaw:
+    case kSourceNoise:
+    case kSourceSineLfo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Processes that change the signal in the per-sample step; the others
+// (and those acting on the oscillator) pass it through.
+bool hasSampleProcess(uint16_t process)
+{
+    switch (process)
+    {
+    case kProcessEnvFollow:
+    case kProcessPitchTrack:
+    case kProcessDcOffset:
+    case kProcessPower:
+    case kProcessDelay:
+    case kProcessSampleHold:
+    case kProcessLowPass:
+    case kProcessHighPass:
+    case kProcessBandPass:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Kinds that put something into a target's accumulators.
+bool isSendingKind(uint16_t kind)
+{
+    switch (kind)
+    {
+    case kModAmpl:
+    case kModRing:
+    case kModMix:
+    case kModPan:
+    case kModFreq:
+    case kModDelay:
+    case kModSampleHold:
+    case kModPhase:
+    case kModPower:
+    case kModFilterFreq:
+    case kModFilterQ:
+    case kModAmountA:
+    case kModAmountB:
+        return true;
+    default:
+        return false;
+    }
 }
 
 template <typename T, size_t N>
@@ -121,28 +190,32 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
     writePosF = float(lineMask & rt.writePos);
     nonFiniteSeen = false;
+    planBlock(nch);
+
+    // Nothing sends to a module that is off, so clearing its pan input once
+    // keeps it clear for the whole block.
+    if (n != 0)
+        for (int m = 0; m < kModuleCount; ++m)
+            if (rec.moduleOn[m] == 0)
+                for (int64_t ch = 0; ch < nch; ++ch)
+                    rt.panSum[m][ch] = 0.0f;
 
     for (uint64_t i = 0; i < n; ++i)
     {
         samplesLeft = int64_t(n - i);
         const int64_t si = int64_t(i);
 
-        for (int64_t m = 0; m < kModuleCount; ++m)
+        for (int64_t k = 0; k < planCount; ++k)
         {
-            if (rec.moduleOn[m] == 0)
+            const ModulePlan& p = plan[k];
+            const int64_t m = p.m;
+            for (int64_t ch = 0; ch < p.channels; ++ch)
             {
-                for (int64_t ch = 0; ch < nch; ++ch)
-                    rt.panSum[m][ch] = 0.0f;
-                continue;
-            }
-            const bool mono = monoRule(rec, m);
-            for (int64_t ch = 0; ch < nch; ++ch)
-            {
-                if (ch >= 1 && mono)
-                    continue;
-                const float x = sourceValue(m, ch, si, phaseStep);
-                float y = receiveModulation(m, ch, x);
-                if (blockMode[m] != -1)
+                const float x = p.inputSource    ? blockBuffers[m][ch][si]
+                                : p.silentSource ? 0.0f
+                                                 : sourceValue(m, ch, si, phaseStep);
+                float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+                if (p.process)
                     y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
                 // A runaway loop stops here: what overflowed is not passed on,
                 // and the block ends with a recovery.
@@ -151,7 +224,8 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     y = 0.0f;
                     nonFiniteSeen = true;
                 }
-                sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
+                if (p.send[ch])
+                    sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
                 moduleOutput(m, ch, y, nch);
             }
             for (int64_t ch = 0; ch < nch; ++ch)
@@ -324,6 +398,34 @@ void DspState::processBlockPath(int64_t n, int64_t nch, float** in, float sample
 
         blockMode[m] = -1;
         processBlockRate(m, n, nch, invSr);
+    }
+}
+
+void DspState::planBlock(int64_t nch)
+{
+    const PresetRecord& rec = *currentRecord;
+    const ModRuntime& rt = *runtime;
+    planCount = 0;
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        if (rec.moduleOn[m] == 0)
+            continue;
+        ModulePlan& p = plan[planCount++];
+        p.m = m;
+        p.channels = nch >= 1 && monoRule(rec, m) ? 1 : nch;
+        p.inputSource = isInputSource(rec.sourceType[m]);
+        p.silentSource = isSilentSource(rec.sourceType[m]);
+        p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
+        bool sends[2];
+        for (int o = 0; o < 2; ++o)
+        {
+            const int t = int16_t(rec.modTarget[m][o]);
+            sends[o] = t >= 0 && t < kModuleCount && rec.moduleOn[t] == 1 && isSendingKind(rec.modType[m][o]);
+            sendTarget[m][o] = int8_t(sends[o] ? t : -1);
+        }
+        for (int64_t ch = 0; ch < kChannelCount; ++ch)
+            p.send[ch] = sends[0] || sends[1]
+                || (ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0));
     }
 }
 

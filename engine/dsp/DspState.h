@@ -7,6 +7,9 @@
 #include "engine/PresetRecord.h"
 #include "engine/dsp/ModRuntime.h"
 
+// The per-sample stages that the block loop compiles in place.
+#define KORVANE_LOOP_STAGE inline __attribute__((always_inline))
+
 constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // One difference value per lag the pitch tracker may test. The longest lag
 // is 25 ms of signal, so this covers every block size up to 768 kHz; above
@@ -26,7 +29,9 @@ public:
     // Allocates; host set-up only. True when the size changed.
     bool resizeBlockBuffers(int64_t newSize);
 
-    // Audio thread, engine mutex held by the caller. Never allocates, locks or waits.
+    // Audio thread, engine mutex held by the caller. Never allocates, locks or
+    // waits (the noise source's rand() holds the C library's own lock for the
+    // draw). Blocks longer than blockSize are processed in pieces.
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
     // ---- block loop and routing (BlockLoop.cpp) ----
@@ -41,7 +46,7 @@ public:
     void recoverFromOverflow();
     bool runtimeStateFinite() const;
 
-    // ---- sources and oscillators (Sources.cpp) ----
+    // ---- sources and oscillators (Sources.h, inline for the loop; Sources.cpp) ----
     // Audio thread, inside processSamples.
     float advanceOscPhase(uint16_t source, uint16_t process, int64_t m, int64_t ch, float phaseStep);
     // The source value x of module m, channel ch, for sample i.
@@ -94,14 +99,14 @@ public:
     void filterBlock(int64_t m, int64_t n, int64_t nch, float invSr);
     void delayBlock(int64_t m, int64_t n, int64_t nch);
 
-    // ---- modulation routing (Modulation.cpp) ----
+    // ---- modulation routing (Modulation.h, inline for the loop) ----
     // Audio thread, inside processSamples.
     // Mix and amplitude inputs of module m, channel ch, turn x into y.
     float receiveModulation(int64_t m, int64_t ch, float x);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
-    // ---- output mix, limiter and clip (OutputStage.cpp) ----
+    // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
     void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
     void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);
@@ -162,4 +167,39 @@ public:
     int64_t linesInUse = 0;
     // A non-finite value was caught in the current block.
     bool nonFiniteSeen = false;
+    // What the per-sample loop does for each module that is on, decided
+    // once per block from the record, which the loop itself never changes
+    // in these respects.
+    struct ModulePlan
+    {
+        int64_t m;
+        int64_t channels;
+        bool inputSource;
+        // No Osc, a separator or an unknown code: x is 0.
+        bool silentSource;
+        bool process;
+        bool send[kChannelCount];
+    };
+    ModulePlan plan[kModuleCount] = {};
+    // Per module and output the module it sends to in this block, -1 for
+    // none (target out of range or off, or a kind that sends nothing).
+    int8_t sendTarget[kModuleCount][2] = {};
+
+    // ---- sources bookkeeping (Sources.h) ----
+    // The latest sine per module and the phase it was taken at; the reduced
+    // phase is never NaN, so the all-ones pattern marks an empty entry.
+    struct SineMemo
+    {
+        uint32_t phaseBits = 0xFFFFFFFFu;
+        float value = 0.0f;
+    };
+    struct LfoMemo
+    {
+        uint32_t phaseBits = 0xFFFFFFFFu;
+        double value = 0.0;
+    };
+    SineMemo sineMemo[kModuleCount];
+    LfoMemo lfoMemo[kModuleCount];
+    int64_t planCount = 0;
+    void planBlock(int64_t nch);
 };

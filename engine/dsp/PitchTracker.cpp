@@ -34,6 +34,65 @@ float difference(const float* line, uint64_t mask, bool filled, int64_t p, int64
     return sum;
 }
 
+// D for up to kLagsAtOnce lags side by side. Each sum keeps its own order
+// of additions; running several at once only hides the adder's latency.
+constexpr int kLagsAtOnce = 8;
+
+void differences(const float* line, uint64_t mask, bool filled, int64_t p, int64_t window, const int64_t* lags, int count,
+                 int64_t step, float* out)
+{
+    if (count < 1)
+        return;
+    const int64_t first = p - window;
+    // Missing lags repeat the last one; their sums are not reported.
+    uint64_t lag[kLagsAtOnce];
+    int64_t longest = 0;
+#pragma GCC unroll 8
+    for (int c = 0; c < kLagsAtOnce; ++c)
+    {
+        const int64_t l = lags[c < count ? c : count - 1];
+        lag[c] = uint64_t(l);
+        longest = l > longest ? l : longest;
+    }
+    if (!filled && first - longest < 0)
+    {
+        // Samples before the line's start count as silence: the plain form.
+        for (int c = 0; c < count; ++c)
+            out[c] = difference(line, mask, filled, p, window, lags[c], step);
+        return;
+    }
+    float sum[kLagsAtOnce] = {};
+    if (first - longest >= 0 && uint64_t(first + window) <= mask)
+    {
+        // The whole stretch lies inside the line without wrapping.
+        const float* x = line + first;
+        const float* back[kLagsAtOnce];
+#pragma GCC unroll 8
+        for (int c = 0; c < kLagsAtOnce; ++c)
+            back[c] = x - lag[c];
+        for (int64_t j = 0; j <= window; j += step)
+        {
+            const float v = x[j];
+#pragma GCC unroll 8
+            for (int c = 0; c < kLagsAtOnce; ++c)
+                sum[c] += std::fabs(v - back[c][j]);
+        }
+        for (int c = 0; c < count; ++c)
+            out[c] = sum[c];
+        return;
+    }
+    for (int64_t j = 0; j <= window; j += step)
+    {
+        const uint64_t k = uint64_t(first + j);
+        const float x = line[k & mask];
+#pragma GCC unroll 8
+        for (int c = 0; c < kLagsAtOnce; ++c)
+            sum[c] += std::fabs(x - line[(k - lag[c]) & mask]);
+    }
+    for (int c = 0; c < count; ++c)
+        out[c] = sum[c];
+}
+
 // The first of count values, newest first, with at most limit values
 // greater and at most limit smaller than itself; 0 when none has.
 int64_t median(const int64_t* values, int count, int limit)
@@ -123,9 +182,21 @@ float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, floa
         // the three best. A candidate no lag filled is skipped below.
         int64_t lag1 = 0, lag2 = 0, lag3 = 0;
         float b1 = kNoCandidate, b2 = kNoCandidate, b3 = kNoCandidate;
+        float group[kLagsAtOnce];
+        int64_t groupLags[kLagsAtOnce];
+        int grouped = 0;
+        int used = 0;
         for (int64_t lag = lo; lag < hi; lag += 4)
         {
-            const float v = difference(line, mask, filled, p, window, lag, 4);
+            if (used == grouped)
+            {
+                grouped = 0;
+                used = 0;
+                for (int64_t l = lag; l < hi && grouped < kLagsAtOnce; l += 4)
+                    groupLags[grouped++] = l;
+                differences(line, mask, filled, p, window, groupLags, grouped, 4, group);
+            }
+            const float v = group[used++];
             amdfTable[lag] = v;
             if (v < b1)
             {
@@ -161,14 +232,21 @@ float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, floa
             const int64_t q = candidates[c];
             const int64_t from = q - 2 > lo ? q - 2 : lo;
             const int64_t to = q + 3 < hi ? q + 3 : hi;
-            for (int64_t lag = from; lag < to; ++lag)
+            for (int64_t start = from; start < to; start += kLagsAtOnce)
             {
-                const float v = difference(line, mask, filled, p, window, lag, 1);
-                amdfTable[lag] = v;
-                if (v < best)
+                int64_t fineLags[kLagsAtOnce];
+                int count = 0;
+                for (int64_t l = start; l < to && count < kLagsAtOnce; ++l)
+                    fineLags[count++] = l;
+                differences(line, mask, filled, p, window, fineLags, count, 1, group);
+                for (int k = 0; k < count; ++k)
                 {
-                    lag1 = lag;
-                    best = v;
+                    amdfTable[fineLags[k]] = group[k];
+                    if (group[k] < best)
+                    {
+                        lag1 = fineLags[k];
+                        best = group[k];
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dsp/DspRig.h"
+#include "engine/dsp/Sources.h"
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "dsp/DspRig.h"
+#include "engine/dsp/Sources.h"
 
 namespace
 {

@@ -1,7 +1,12 @@
+#pragma once
+// The receive stage and the send step of the modulation routing. Defined
+// here, inline, because the block loop runs them for each module, channel
+// and sample.
+
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
 
-float DspState::receiveModulation(int64_t m, int64_t ch, float x)
+KORVANE_LOOP_STAGE float DspState::receiveModulation(int64_t m, int64_t ch, float x)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -25,7 +30,7 @@ float DspState::receiveModulation(int64_t m, int64_t ch, float x)
     return y;
 }
 
-void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
+KORVANE_LOOP_STAGE void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -41,8 +46,10 @@ void DspState::sendModulation(int64_t m, int64_t ch, float y, float est, float s
             a = a + s * a;
         }
 
-        const int t = int16_t(rec.modTarget[m][o]);
-        if (t < 0 || t >= kModuleCount || rec.moduleOn[t] != 1)
+        // The target of this output for the block, or -1 when it is out of
+        // range, off, or the kind sends nothing.
+        const int t = sendTarget[m][o];
+        if (t < 0)
             continue;
 
         switch (rec.modType[m][o])

@@ -1,0 +1,94 @@
+#pragma once
+// The output stage of every module step and of every sample. Defined here,
+// inline, because the block loop runs it for each module, channel and
+// sample; a call per step would cost more than the stage itself.
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/dsp/DspState.h"
+
+KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+
+    const float out = rec.outOn[m][ch] != 0 ? y * rec.outLevel[m][ch] : 0.0f;
+    if (rt.panCount[m][ch] != 0)
+    {
+        float p = rt.panSum[m][ch] / float(int16_t(rt.panCount[m][ch])) * 0.5f + 0.5f;
+        if (p < 0.0f)
+            p = 0.0f;
+        else if (p > 1.0f)
+            p = 1.0f;
+        const float left = (1.0f - p) * out;
+        const float right = out * p;
+        for (int64_t j = 0; j < nch; ++j)
+            if (rec.outOn[m][j] != 0)
+                rt.outSum[j] += j == 0 ? left : right;
+    }
+    else if (rec.outOn[m][ch] != 0)
+        rt.outSum[ch] += out;
+}
+
+KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace)
+{
+    ModRuntime& rt = *runtime;
+
+    float peak = 0.0f;
+    for (int64_t ch = 0; ch < nch; ++ch)
+    {
+        float s = rt.outSum[ch] * rt.outScale[ch];
+        // An overflowing sum must not reach the host nor the limiter, whose
+        // envelope would never decay from it.
+        if (!(std::fabs(s) <= FLT_MAX))
+        {
+            s = 0.0f;
+            nonFiniteSeen = true;
+            clipped = 1;
+        }
+        outSample[ch] = s;
+        const float a = std::fabs(s);
+        if (ch == 0 || a > peak)
+            peak = a;
+    }
+
+    if (peak > limiterEnvelope)
+    {
+        limiterEnvelope = limiterEnvelope * attackCoef + peak * attackComplement;
+        holdCounter = holdLength;
+    }
+    else if (holdCounter > 0)
+        holdCounter -= 1;
+    else
+        limiterEnvelope = limiterEnvelope * releaseCoef;
+
+    if (limiterEnvelope > limiterThreshold)
+    {
+        limiterGain = limiterThreshold / limiterEnvelope;
+        clipped = 1;
+    }
+    else
+        limiterGain = 1.0f;
+
+    const bool replacing = (replace & 0xFFu) != 0;
+    for (int64_t ch = 0; ch < nch; ++ch)
+    {
+        float v = limiterGain * outSample[ch];
+        if (v > clipHigh)
+        {
+            v = 1.1f;
+            clipped = 1;
+        }
+        else if (v < clipLow)
+        {
+            v = -1.1f;
+            clipped = 1;
+        }
+        if (replacing)
+            out[ch][i] = v;
+        else
+            out[ch][i] = out[ch][i] + v;
+        rt.outSum[ch] = 0.0f;
+    }
+}

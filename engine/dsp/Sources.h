@@ -1,0 +1,191 @@
+#pragma once
+// The source value of a module step and the oscillator phase step. Defined
+// here, inline, because the block loop runs them for each module, channel
+// and sample.
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/ModuleCodes.h"
+#include "engine/dsp/DspState.h"
+
+namespace oscillator
+{
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kThreeHalfPi = 4.712389f;
+constexpr float kTwoOverPi = 0.63661975f;
+constexpr float kInvPi = 0.31830987f;
+// Width of the shaped edges of square and saw above the shaping threshold.
+constexpr float kEdge = 0.06283186f;
+constexpr float kPiMinusEdge = 3.0787609f;
+constexpr float kPiPlusEdge = 3.2044246f;
+constexpr float kEdgeCentre = 3.2672563f;
+constexpr float kTwoPiMinusEdge = 6.2203536f;
+constexpr float kSawSlope = 0.324806f;
+constexpr float kEdgeRate = 25.0f;
+constexpr float kShapingThreshold = 20.0f;
+
+// Beyond this many turns the stepwise reduction would take too long, or
+// stall once 2pi falls below the phase's resolution.
+constexpr float kSteppedReductionLimit = 64.0f * kTwoPi;
+
+// A phase's bit pattern: equal patterns give equal sines (unlike ==,
+// which does not tell -0 from +0).
+inline uint32_t phaseBits(float p)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &p, sizeof(bits));
+    return bits;
+}
+
+// The remainder of a far-out finite phase, within (-2pi, 2pi).
+inline float farPhaseRemainder(float p)
+{
+    return float(std::fmod(double(p), double(kTwoPi)));
+}
+} // namespace oscillator
+
+inline float DspState::reducePhase(float p)
+{
+    if (!(std::fabs(p) < oscillator::kSteppedReductionLimit))
+    {
+        if (!std::isfinite(p))
+            return 0.0f;
+        p = oscillator::farPhaseRemainder(p);
+    }
+    while (p < 0.0f)
+        p += oscillator::kTwoPi;
+    while (p >= oscillator::kTwoPi)
+        p -= oscillator::kTwoPi;
+    return p;
+}
+
+inline float DspState::advanceOscPhase(uint16_t, uint16_t process, int64_t m, int64_t ch, float phaseStep)
+{
+    PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+
+    float f;
+    if (rec.trackedFreqInputs[m][ch] != 0)
+    {
+        f = rt.trackedFreqSum[m][ch] + rt.freqModSum[m][ch];
+        rt.trackedFreqSum[m][ch] = 0.0f;
+        rt.freqModSum[m][ch] = 0.0f;
+        rec.trackedFreqInputs[m][ch] = 0;
+    }
+    else
+    {
+        f = rec.frequency[m] + rt.freqModSum[m][ch];
+        rt.freqModSum[m][ch] = 0.0f;
+    }
+    oscFrequency = f;
+
+    if (process == kProcessQuantize)
+    {
+        f = quantizeFrequency(m, f);
+        oscFrequency = f;
+    }
+
+    const float phase = reducePhase(rec.oscPhase[m][ch] + f * phaseStep);
+    rec.oscPhase[m][ch] = phase;
+
+    if (process == kProcessPhaseShape)
+        return shapePhase(m, ch, phase);
+    return phase;
+}
+
+inline float DspState::sourceValue(int64_t m, int64_t ch, int64_t i, float phaseStep)
+{
+    const PresetRecord& rec = *currentRecord;
+    const uint16_t source = rec.sourceType[m];
+    switch (source)
+    {
+    case kSourceLeftIn:
+    case kSourceRightIn:
+    case kSourceLRIn:
+    case kSourceStereoIn:
+        return blockBuffers[m][ch][i];
+
+    case kSourceSine:
+    {
+        const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
+        // Both channels of a stereo oscillator usually stand at the same
+        // phase: the second one reuses the first one's sine.
+        const uint32_t bits = oscillator::phaseBits(p);
+        if (bits != sineMemo[m].phaseBits)
+        {
+            sineMemo[m].phaseBits = bits;
+            sineMemo[m].value = std::sin(p);
+        }
+        return sineMemo[m].value;
+    }
+
+    case kSourceTriangle:
+    {
+        const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
+        if (p < oscillator::kHalfPi)
+            return p * oscillator::kTwoOverPi;
+        if (p < oscillator::kPi)
+            return (p - oscillator::kHalfPi) * -oscillator::kTwoOverPi + 1.0f;
+        if (p < oscillator::kThreeHalfPi)
+            return (oscillator::kPi - p) * oscillator::kTwoOverPi;
+        return (p - oscillator::kThreeHalfPi - oscillator::kHalfPi) * oscillator::kTwoOverPi;
+    }
+
+    case kSourceSquare:
+    {
+        const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
+        if (rec.frequency[m] < oscillator::kShapingThreshold)
+            return p < oscillator::kPi ? 1.0f : -1.0f;
+        if (p < oscillator::kEdge)
+            return std::sin(oscillator::kEdgeRate * p);
+        if (p < oscillator::kPiMinusEdge)
+            return 1.0f;
+        if (p < oscillator::kPiPlusEdge)
+            return std::sin(oscillator::kEdgeRate * (p - oscillator::kEdgeCentre));
+        if (p < oscillator::kTwoPiMinusEdge)
+            return -1.0f;
+        return std::sin(oscillator::kEdgeRate * (p - oscillator::kTwoPi));
+    }
+
+    case kSourceSaw:
+    {
+        const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
+        if (rec.frequency[m] < oscillator::kShapingThreshold)
+            return p < oscillator::kPi ? p * oscillator::kInvPi : (oscillator::kTwoPi - p) * -oscillator::kInvPi;
+        if (p < oscillator::kPiMinusEdge)
+            return p * oscillator::kSawSlope;
+        if (p < oscillator::kPiPlusEdge)
+            return std::sin(oscillator::kEdgeRate * (p - oscillator::kEdgeCentre));
+        return -((p - oscillator::kPiPlusEdge) * -oscillator::kSawSlope + 1.0f);
+    }
+
+    case kSourceNoise:
+    {
+        // The process-wide generator, shared with the editor and the chunk
+        // export, so that every random value comes from one sequence.
+        const int64_t r = int64_t(std::rand());
+        return float(r - 1073741823) * 9.313226e-10f;
+    }
+
+    case kSourceSineLfo:
+    {
+        const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
+        const uint32_t bits = oscillator::phaseBits(p);
+        if (bits != lfoMemo[m].phaseBits)
+        {
+            lfoMemo[m].phaseBits = bits;
+            lfoMemo[m].value = std::sin(double(p));
+        }
+        float& sum = runtime->delayModSum[m][ch];
+        sum = float(double(sum) + double(rec.phaseOffset[m]) * lfoMemo[m].value);
+        return 0.0f;
+    }
+
+    default:
+        return 0.0f;
+    }
+}

@@ -1,0 +1,402 @@
+// Plays every factory program, and two synthetic worst cases, on a fixed
+// test signal at 44.1 kHz stereo in 512-sample blocks and prints the
+// real-time factor and nanoseconds per sample frame of the block loop.
+//
+// Every run also prints a checksum of the output samples, so that a change
+// made for speed can be shown to leave each sample as it was:
+//   korvane_benchmark --save sums.txt     (before the change)
+//   korvane_benchmark --check sums.txt    (after it; non-zero exit on a mismatch)
+// Times are the thread's CPU time, best of --repeats runs (default 3) of
+// --seconds of signal (default 5); --slots N-M, --programs-only and
+// --synthetic-only narrow the run for profiling.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
+#include "engine/PresetBank.h"
+
+namespace
+{
+constexpr float kRate = 44100.0f;
+constexpr int32_t kBlock = 512;
+
+struct Result
+{
+    std::string name;
+    double realTime;
+    double nsPerFrame;
+    uint64_t checksum;
+};
+
+// A tone gliding over four octaves, bursts of noise and clicks; the right
+// channel differs from the left.
+void makeSignal(std::vector<float>& left, std::vector<float>& right)
+{
+    uint32_t noise = 12345u;
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        const double t = double(i) / double(kRate);
+        const double hz = 80.0 * std::pow(2.0, std::fmod(t, 2.0) * 4.0);
+        noise = noise * 1664525u + 1013904223u;
+        const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
+        const bool burst = std::fmod(t, 0.5) < 0.05;
+        const bool click = i % 11025 == 0;
+        const float tone = float(0.6 * std::sin(2.0 * M_PI * hz * t));
+        left[i] = tone + (burst ? 0.3f * white : 0.0f) + (click ? 0.9f : 0.0f);
+        right[i] = 0.8f * tone - (burst ? 0.2f * white : 0.0f);
+    }
+}
+
+// CPU time of this thread: time the scheduler gives to others on a shared
+// machine does not count.
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+uint64_t hashSamples(uint64_t h, const float* v, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v[i], sizeof(bits));
+        for (int b = 0; b < 4; ++b)
+        {
+            h ^= (bits >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// Plays the engine's current program over the whole signal.
+Result playOnce(AKov& engine, const std::string& name, const std::vector<float>& sigL, const std::vector<float>& sigR)
+{
+    // Noise sources draw from the process-wide generator: fix its sequence.
+    std::srand(1);
+    std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
+    uint64_t h = 14695981039346656037ull;
+    double seconds = 0.0;
+    const size_t frames = sigL.size() / kBlock * kBlock;
+    for (size_t done = 0; done < frames; done += kBlock)
+    {
+        std::copy(sigL.begin() + long(done), sigL.begin() + long(done + kBlock), left.begin());
+        std::copy(sigR.begin() + long(done), sigR.begin() + long(done + kBlock), right.begin());
+        float* in[2] = {left.data(), right.data()};
+        float* out[2] = {outL.data(), outR.data()};
+        const double t0 = threadSeconds();
+        engine.applyPendingSliders();
+        engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, kRate);
+        seconds += threadSeconds() - t0;
+        h = hashSamples(h, outL.data(), kBlock);
+        h = hashSamples(h, outR.data(), kBlock);
+    }
+    const double audio = double(frames) / double(kRate);
+    return {name, audio / seconds, seconds * 1e9 / double(frames), h};
+}
+
+int gRepeats = 3;
+
+// The machine is shared: each program is played several times from a
+// fresh run-time reset and the fastest run counts; the checksum is that of
+// the first run, straight after the program change.
+Result play(AKov& engine, const std::string& name, const std::vector<float>& sigL, const std::vector<float>& sigR)
+{
+    Result best = playOnce(engine, name, sigL, sigR);
+    for (int r = 1; r < gRepeats; ++r)
+    {
+        engine.resetRuntime();
+        const Result again = playOnce(engine, name, sigL, sigR);
+        if (again.nsPerFrame < best.nsPerFrame)
+        {
+            best.nsPerFrame = again.nsPerFrame;
+            best.realTime = again.realTime;
+        }
+    }
+    return best;
+}
+
+void clearModules(PresetRecord& r)
+{
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        r.moduleOn[m] = 0;
+        r.sourceType[m] = kSourceNoOsc;
+        r.processType[m] = kProcessNone;
+        for (int o = 0; o < 2; ++o)
+        {
+            r.modType[m][o] = kModNone;
+            r.modTarget[m][o] = 0;
+            r.modAmount[m][o] = 0.0f;
+        }
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            r.outOn[m][ch] = 1;
+            r.outLevel[m][ch] = 0.5f;
+            r.oscPhase[m][ch] = 0.0f;
+        }
+        r.quantSemitone[m] = 1.0f;
+        r.filterQ[m] = 0.7f;
+        r.filterFreq[m] = 1000.0f;
+        r.decayCoef[m] = 0.999f;
+        r.timeSamples[m] = 0.0f;
+    }
+}
+
+struct ModuleSetup
+{
+    uint16_t source;
+    uint16_t process;
+    float frequency;
+    uint16_t kindA;
+    int targetA;
+    float amountA;
+    uint16_t kindB;
+    int targetB;
+    float amountB;
+};
+
+// Eight modules, every one on and sending both outputs, covering every
+// source, process and modulation kind the loop has.
+void allModulating(PresetRecord& r)
+{
+    clearModules(r);
+    const ModuleSetup setup[kModuleCount] = {
+        {kSourceStereoIn, kProcessLowPass, 0.0f, kModFilterFreq, 1, 0.3f, kModMix, 7, 0.5f},
+        {kSourceSine, kProcessBandPass, 220.0f, kModFreq, 2, 0.2f, kModAmpl, 3, 0.5f},
+        {kSourceSaw, kProcessQuantize, 110.0f, kModPhase, 4, 0.4f, kModMix, 5, 0.5f},
+        {kSourceNoise, kProcessSampleHold, 0.0f, kModFilterQ, 0, 0.2f, kModPan, 6, 0.8f},
+        {kSourceTriangle, kProcessPhaseShape, 3.0f, kModDelay, 5, 0.05f, kModAmountA, 6, 0.3f},
+        {kSourceLRIn, kProcessDelay, 0.0f, kModMix, 5, 0.3f, kModRing, 7, 0.5f},
+        {kSourceSquare, kProcessHighPass, 440.0f, kModPower, 7, 0.5f, kModMix, 1, 0.4f},
+        {kSourceRightIn, kProcessPower, 0.0f, kModFreq, 2, 0.1f, kModAmountB, 0, 0.2f},
+    };
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        const ModuleSetup& s = setup[m];
+        r.moduleOn[m] = 1;
+        r.sourceType[m] = s.source;
+        r.processType[m] = s.process;
+        r.frequency[m] = s.frequency;
+        r.modType[m][0] = s.kindA;
+        r.modTarget[m][0] = uint16_t(s.targetA);
+        r.modAmount[m][0] = s.amountA;
+        r.modType[m][1] = s.kindB;
+        r.modTarget[m][1] = uint16_t(s.targetB);
+        r.modAmount[m][1] = s.amountB;
+    }
+    r.filterFreq[0] = 1200.0f;
+    r.filterQ[0] = 2.0f;
+    r.filterFreq[1] = 800.0f;
+    r.timeSamples[3] = 30.0f;
+    r.phaseShape[4] = 0.5f;
+    r.timeSamples[5] = 2000.0f;
+    r.filterFreq[6] = 300.0f;
+    r.power[7] = 1.5f;
+}
+
+// Eight pitch trackers on the input, analysing every `interval` samples.
+void eightTrackers(PresetRecord& r, float interval)
+{
+    clearModules(r);
+    for (int m = 0; m < kModuleCount; ++m)
+    {
+        r.moduleOn[m] = 1;
+        r.sourceType[m] = kSourceStereoIn;
+        r.processType[m] = kProcessPitchTrack;
+        r.pitchMinPeriod[m] = 40;
+        r.pitchMaxPeriod[m] = 800;
+        r.pitchInterval[m] = interval;
+        r.outLevel[m][0] = r.outLevel[m][1] = 0.1f;
+    }
+}
+
+// Prepares a hand-made record the way a program change does.
+template <typename Setup>
+void selectSynthetic(AKov& engine, uint64_t slot, Setup setup)
+{
+    PresetRecord& r = engine.bank[slot];
+    setup(r);
+    r.flags = uint16_t(r.flags | kFlagStereo);
+    r.sampleRate = int32_t(kRate);
+    engine.selectProgram(slot == 0 ? 1 : 0, 0);
+    engine.selectProgram(slot, 0);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double seconds = 5.0;
+    const char* saveFile = nullptr;
+    const char* checkFile = nullptr;
+    bool quiet = false;
+    bool synthetic = true;
+    bool factory = true;
+    long firstSlot = 0;
+    long lastSlot = long(kProgramCount) - 1;
+    for (int a = 1; a < argc; ++a)
+    {
+        if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
+            seconds = std::atof(argv[++a]);
+        else if (std::strcmp(argv[a], "--save") == 0 && a + 1 < argc)
+            saveFile = argv[++a];
+        else if (std::strcmp(argv[a], "--check") == 0 && a + 1 < argc)
+            checkFile = argv[++a];
+        else if (std::strcmp(argv[a], "--repeats") == 0 && a + 1 < argc)
+            gRepeats = std::max(1, std::atoi(argv[++a]));
+        else if (std::strcmp(argv[a], "--quiet") == 0)
+            quiet = true;
+        else if (std::strcmp(argv[a], "--programs-only") == 0)
+            synthetic = false;
+        else if (std::strcmp(argv[a], "--synthetic-only") == 0)
+            factory = false;
+        else if (std::strcmp(argv[a], "--slots") == 0 && a + 1 < argc)
+        {
+            // N or N-M
+            char* end = nullptr;
+            firstSlot = lastSlot = std::strtol(argv[++a], &end, 10);
+            if (end != nullptr && *end == '-')
+                lastSlot = std::strtol(end + 1, nullptr, 10);
+            synthetic = false;
+        }
+        else
+        {
+            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    std::vector<float> sigL(size_t(seconds * kRate)), sigR(sigL.size());
+    makeSignal(sigL, sigR);
+
+    AKov engine(nullptr);
+    engine.setSampleRate(kRate);
+    engine.setBlockSize(kBlock);
+    engine.createDspState();
+
+    std::vector<Result> programs;
+    for (uint64_t slot = 0; factory && slot < uint64_t(kProgramCount); ++slot)
+    {
+        if (long(slot) < firstSlot || long(slot) > lastSlot)
+            continue;
+        engine.selectProgram(slot, 0);
+        char name[64];
+        std::snprintf(name, sizeof(name), "%3llu %s", static_cast<unsigned long long>(slot), engine.bank[slot].name);
+        programs.push_back(play(engine, name, sigL, sigR));
+    }
+
+    std::vector<Result> worst;
+    if (synthetic)
+    {
+        selectSynthetic(engine, kLastProgram, allModulating);
+        worst.push_back(play(engine, "eight modules, all modulating", sigL, sigR));
+        selectSynthetic(engine, kLastProgram, [](PresetRecord& r) { eightTrackers(r, 100.0f); });
+        worst.push_back(play(engine, "eight pitch trackers, analysis every 101 samples", sigL, sigR));
+    }
+
+    if (!quiet)
+        for (const Result& r : programs)
+            std::printf("%-44s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,
+                        static_cast<unsigned long long>(r.checksum));
+
+    std::vector<double> factors, ns;
+    for (const Result& r : programs)
+    {
+        factors.push_back(r.realTime);
+        ns.push_back(r.nsPerFrame);
+    }
+    if (!programs.empty())
+    {
+        const auto slowest = std::min_element(programs.begin(), programs.end(),
+                                              [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
+        std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
+                    kBlock, gRepeats);
+        std::printf("real-time factor: min %.1fx  median %.1fx  max %.1fx\n", *std::min_element(factors.begin(), factors.end()),
+                    median(factors), *std::max_element(factors.begin(), factors.end()));
+        std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
+                    *std::max_element(ns.begin(), ns.end()));
+        std::printf("slowest program:  %s\n\n", slowest->name.c_str());
+    }
+    for (const Result& r : worst)
+        std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,
+                    static_cast<unsigned long long>(r.checksum));
+
+    std::vector<Result> all = programs;
+    all.insert(all.end(), worst.begin(), worst.end());
+    if (saveFile != nullptr)
+    {
+        FILE* f = std::fopen(saveFile, "w");
+        if (f == nullptr)
+        {
+            std::perror(saveFile);
+            return 2;
+        }
+        std::fprintf(f, "%.3f\n", seconds);
+        for (const Result& r : all)
+            std::fprintf(f, "%016llx\t%s\n", static_cast<unsigned long long>(r.checksum), r.name.c_str());
+        std::fclose(f);
+        std::printf("\nchecksums saved to %s\n", saveFile);
+    }
+    if (checkFile != nullptr)
+    {
+        FILE* f = std::fopen(checkFile, "r");
+        if (f == nullptr)
+        {
+            std::perror(checkFile);
+            return 2;
+        }
+        double savedSeconds = 0.0;
+        if (std::fscanf(f, "%lf\n", &savedSeconds) != 1 || std::fabs(savedSeconds - seconds) > 1e-9)
+        {
+            std::fprintf(stderr, "%s was written for another signal length\n", checkFile);
+            std::fclose(f);
+            return 2;
+        }
+        std::map<std::string, unsigned long long> saved;
+        char line[256];
+        while (std::fgets(line, sizeof(line), f) != nullptr)
+        {
+            char* tab = std::strchr(line, '\t');
+            if (tab == nullptr)
+                continue;
+            *tab = '\0';
+            std::string name(tab + 1);
+            if (!name.empty() && name.back() == '\n')
+                name.pop_back();
+            saved[name] = std::strtoull(line, nullptr, 16);
+        }
+        std::fclose(f);
+        int mismatches = 0;
+        for (const Result& r : all)
+        {
+            const auto it = saved.find(r.name);
+            if (it == saved.end() || it->second != r.checksum)
+            {
+                std::printf("output differs: %s\n", r.name.c_str());
+                ++mismatches;
+            }
+        }
+        std::printf("\n%s: %d of %zu outputs differ\n", checkFile, mismatches, all.size());
+        return mismatches == 0 ? 0 : 1;
+    }
+    return 0;
+}

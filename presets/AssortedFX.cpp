@@ -615,23 +615,6 @@ constexpr FactoryModule kRhythmicGate5Modules[] = {
     {.module = 7, .sourceType = kSourceStereoIn, .processType = 0,
      .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
 };
-constexpr FactorySlider kRhythmicGate5Sliders[] = {
-    {.name = "Tempo BPM", .min = 0x41700000 /* 15 */, .max = 0x43F00000 /* 480 */,
-     .current = 0x436FFFFF /* 239.99998 */,
-     .targets = {{targetCode(3, kParamFrequency)}, {targetCode(1, kParamFrequency), 0x3F000000 /* 0.5 */},
-                 {targetCode(2, kParamFrequency), 0x3E800000 /* 0.25 */},
-                 {targetCode(4, kParamFrequency), 0x3E000000 /* 0.125 */},
-                 {targetCode(5, kParamFrequency), 0x3D800000 /* 0.0625 */}}},
-    {.name = "Transit. Slope", .min = 0x00000000 /* 0 */, .max = 0x469C4000 /* 20000 */,
-     .current = 0x447A0000 /* 1000 */,
-     .targets = {{targetCode(1, kParamModAmountA)}, {targetCode(2, kParamModAmountA)},
-                 {targetCode(4, kParamModAmountA)}, {targetCode(5, kParamModAmountA)},
-                 {targetCode(3, kParamModAmountA)}}},
-    {.name = "Wet Mix", .min = 0x00000000 /* 0 */, .max = 0x43960000 /* 300 */, .current = 0x430C0000 /* 140 */,
-     .targets = {{targetCode(0, kParamOutLevelL)}, {targetCode(0, kParamOutLevelR)}}},
-    {.name = "Dry Mix", .min = 0x00000000 /* 0 */, .max = 0x43480000 /* 200 */, .current = 0x00000000 /* 0 */,
-     .targets = {{targetCode(7, kParamOutLevelL)}, {targetCode(7, kParamOutLevelR)}}},
-};
 
 // RoboTalk
 constexpr FactoryModule kRoboTalkModules[] = {
@@ -1080,7 +1063,7 @@ constexpr FactoryPreset kPresets[] = {
      .modules = kRhythmicGate4Modules, .sliders = kRhythmicGate4Sliders},
     {.name = "Rhythmic Gate 5",
      .description = "Several overdriven sine LFOs in parallel are used to gate the signal.",
-     .modules = kRhythmicGate5Modules, .sliders = kRhythmicGate5Sliders},
+     .modules = kRhythmicGate5Modules, .sliders = kRhythmicGate3Sliders /* sliders as in "Rhythmic Gate 3" */},
     {.name = "RoboTalk",
      .description = "Robotic sound generated using a short delay loop and lots of feedback. Delay Time "
                     "controls the pitch.",

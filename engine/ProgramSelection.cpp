@@ -163,21 +163,7 @@ void AKov::resetRuntime()
     DspState& d = *dsp;
     for (int m = 0; m < kModuleCount; ++m)
         d.lastDelay[m] = r.timeSamples[m];
-    const int32_t rate = r.sampleRate;
-    if (rate != 0)
-    {
-        if (d.attackTime != 0.0f)
-            d.attackCoef = float(std::exp(-1.0 / (double(rate) * double(d.attackTime))));
-        if (d.releaseTime != 0.0f)
-            d.releaseCoef = float(std::exp(-1.0 / (double(rate) * double(d.releaseTime))));
-    }
-    d.attackComplement = 1.0f - d.attackCoef;
-    // A negative stored rate would make the hold negative; the limiter then
-    // simply never holds, which a zero hold expresses safely.
-    const int32_t hold = truncateToInt32(double(float(rate) * 0.5f));
-    d.holdLength = hold < 0 ? 0 : hold;
-    d.holdCounter = d.holdLength;
-    d.limiterEnvelope = 0.0f;
+    d.setLimiterRate(float(r.sampleRate));
     d.clipped = 0;
     d.clipIndicator = 0;
 }

@@ -5,10 +5,21 @@
 
 void DspState::setLimiterRate(float r)
 {
-    attackCoef = float(std::exp(-1.0 / (double(r) * double(attackTime))));
+    // A rate of 0 (a record that never had one) keeps the coefficients.
+    if (r != 0.0f)
+    {
+        if (attackTime != 0.0f)
+            attackCoef = float(std::exp(-1.0 / (double(r) * double(attackTime))));
+        if (releaseTime != 0.0f)
+            releaseCoef = float(std::exp(-1.0 / (double(r) * double(releaseTime))));
+    }
     attackComplement = 1.0f - attackCoef;
-    releaseCoef = float(std::exp(-1.0 / (double(r) * double(releaseTime))));
-    holdLength = int64_t(r * 0.5f);
+    // A negative or absurd stored rate must not make the hold negative or
+    // overflow it; the limiter then simply does not hold.
+    const float hold = r * 0.5f;
+    holdLength = hold > 0.0f && hold < 9.0e18f ? int64_t(hold) : 0;
+    holdCounter = holdLength;
+    limiterEnvelope = 0.0f;
 }
 
 void AKov::setClipIndicator()

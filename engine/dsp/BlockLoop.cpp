@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/ModuleCodes.h"
+#include "engine/dsp/DelayIndex.h"
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/Modulation.h"
 #include "engine/dsp/OutputStage.h"
@@ -85,6 +86,32 @@ bool isSendingKind(uint16_t kind)
         return true;
     default:
         return false;
+    }
+}
+
+// The one accumulator a kind adds a * y to, at channel 0 of target t, or
+// null for the kinds whose send step does more than that.
+float* additiveSum(ModRuntime& rt, uint16_t kind, bool tracker, int t)
+{
+    switch (kind)
+    {
+    case kModMix:
+        return rt.mixSum[t];
+    case kModPan:
+        return rt.panSum[t];
+    case kModDelay:
+    case kModSampleHold:
+        return tracker ? nullptr : rt.delayModSum[t];
+    case kModPhase:
+        return rt.phaseModSum[t];
+    case kModPower:
+        return rt.powerModSum[t];
+    case kModAmountA:
+        return reinterpret_cast<float*>(rt.amountModSum[t]);
+    case kModAmountB:
+        return reinterpret_cast<float*>(rt.amountModSum[t]) + 1;
+    default:
+        return nullptr;
     }
 }
 
@@ -215,7 +242,12 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                                 : p.silentSource ? 0.0f
                                                  : sourceValue(m, ch, si, phaseStep);
                 float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
-                if (p.process)
+                if (p.delay)
+                {
+                    if (p.line[ch] != nullptr)
+                        y = delayOnLine(p.line[ch], m, ch, y, si);
+                }
+                else if (p.process)
                     y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
                 // A runaway loop stops here: what overflowed is not passed on,
                 // and the block ends with a recovery.
@@ -404,7 +436,7 @@ void DspState::processBlockPath(int64_t n, int64_t nch, float** in, float sample
 void DspState::planBlock(int64_t nch)
 {
     const PresetRecord& rec = *currentRecord;
-    const ModRuntime& rt = *runtime;
+    ModRuntime& rt = *runtime;
     planCount = 0;
     for (int m = 0; m < kModuleCount; ++m)
     {
@@ -416,12 +448,18 @@ void DspState::planBlock(int64_t nch)
         p.inputSource = isInputSource(rec.sourceType[m]);
         p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
+        p.delay = p.process && rec.processType[m] == kProcessDelay;
+        for (int64_t ch = 0; ch < kChannelCount; ++ch)
+            p.line[ch] = p.delay && ch < p.channels ? usableLine(*this, m, ch) : nullptr;
         bool sends[2];
+        const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)
         {
             const int t = int16_t(rec.modTarget[m][o]);
             sends[o] = t >= 0 && t < kModuleCount && rec.moduleOn[t] == 1 && isSendingKind(rec.modType[m][o]);
             sendTarget[m][o] = int8_t(sends[o] ? t : -1);
+            sendSum[m][o] = sends[o] ? additiveSum(rt, rec.modType[m][o], tracker, t) : nullptr;
+            sendStride[m][o] = rec.modType[m][o] == kModAmountA || rec.modType[m][o] == kModAmountB ? 2 : 1;
         }
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
             p.send[ch] = sends[0] || sends[1]

@@ -12,6 +12,11 @@ float DspState::delaySample(int64_t m, int64_t ch, float y, int64_t i)
     float* line = usableLine(*this, m, ch);
     if (line == nullptr)
         return y;
+    return delayOnLine(line, m, ch, y, i);
+}
+
+float DspState::delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i)
+{
     ModRuntime& rt = *runtime;
     const float time = currentRecord->timeSamples[m];
     const uint64_t mask = lineMask;

@@ -91,6 +91,8 @@ public:
     float sampleHoldSample(int64_t m, int64_t ch, float y);
     float filterSample(int64_t m, int64_t ch, float y, float invSr);
     float delaySample(int64_t m, int64_t ch, float y, int64_t i);
+    // delaySample once the line is known to be usable (usableLine).
+    float delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i);
     float pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate);
     void envFollowBlock(int64_t m, int64_t n, int64_t nch);
     void dcOffsetBlock(int64_t m, int64_t n, int64_t nch);
@@ -178,12 +180,21 @@ public:
         // No Osc, a separator or an unknown code: x is 0.
         bool silentSource;
         bool process;
+        // The process is a delay: the loop reads line[ch] directly, none
+        // when the channel has no usable line (the signal passes).
+        bool delay;
         bool send[kChannelCount];
+        float* line[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};
+    // Per module and output, for the kinds that only add a * y to one
+    // accumulator of the target: that accumulator's channel-0 entry and the
+    // distance between channels; null for the kinds that do more.
+    float* sendSum[kModuleCount][2] = {};
+    int64_t sendStride[kModuleCount][2] = {};
 
     // ---- sources bookkeeping (Sources.h) ----
     // The latest sine per module and the phase it was taken at; the reduced

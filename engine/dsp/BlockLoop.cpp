@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/ModuleCodes.h"
-#include "engine/dsp/DelayIndex.h"
+#include "engine/dsp/DelayTap.h"
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/Modulation.h"
 #include "engine/dsp/OutputStage.h"

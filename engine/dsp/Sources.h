@@ -48,7 +48,7 @@ inline float farPhaseRemainder(float p)
 }
 } // namespace oscillator
 
-inline float DspState::reducePhase(float p)
+KORVANE_LOOP_STAGE float DspState::reducePhase(float p)
 {
     if (!(std::fabs(p) < oscillator::kSteppedReductionLimit))
     {
@@ -63,7 +63,7 @@ inline float DspState::reducePhase(float p)
     return p;
 }
 
-inline float DspState::advanceOscPhase(uint16_t, uint16_t process, int64_t m, int64_t ch, float phaseStep)
+KORVANE_LOOP_STAGE float DspState::advanceOscPhase(uint16_t, uint16_t process, int64_t m, int64_t ch, float phaseStep)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -97,7 +97,7 @@ inline float DspState::advanceOscPhase(uint16_t, uint16_t process, int64_t m, in
     return phase;
 }
 
-inline float DspState::sourceValue(int64_t m, int64_t ch, int64_t i, float phaseStep)
+KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i, float phaseStep)
 {
     const PresetRecord& rec = *currentRecord;
     const uint16_t source = rec.sourceType[m];

@@ -247,6 +247,8 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     if (p.line[ch] != nullptr)
                         y = delayOnLine(p.line[ch], m, ch, y, si);
                 }
+                else if (p.filter)
+                    y = filterSample(m, ch, y, invSr);
                 else if (p.process)
                     y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
                 // A runaway loop stops here: what overflowed is not passed on,
@@ -449,6 +451,9 @@ void DspState::planBlock(int64_t nch)
         p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
         p.delay = p.process && rec.processType[m] == kProcessDelay;
+        p.filter = p.process
+            && (rec.processType[m] == kProcessLowPass || rec.processType[m] == kProcessHighPass
+                || rec.processType[m] == kProcessBandPass);
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
             p.line[ch] = p.delay && ch < p.channels ? usableLine(*this, m, ch) : nullptr;
         bool sends[2];

@@ -183,6 +183,8 @@ public:
         // The process is a delay: the loop reads line[ch] directly, none
         // when the channel has no usable line (the signal passes).
         bool delay;
+        // The process is one of the two-pole filters, called directly.
+        bool filter;
         bool send[kChannelCount];
         float* line[kChannelCount];
     };

@@ -36,6 +36,7 @@ KORVANE_LOOP_STAGE void DspState::sendModulation(int64_t m, int64_t ch, float y,
     ModRuntime& rt = *runtime;
     const bool tracker = rec.processType[m] == kProcessPitchTrack;
 
+#pragma GCC unroll 2
     for (int o = 0; o < 2; ++o)
     {
         float a = rec.modAmount[m][o];

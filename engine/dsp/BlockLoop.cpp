@@ -236,7 +236,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
         {
             const ModulePlan& p = plan[k];
             const int64_t m = p.m;
-            for (int64_t ch = 0; ch < p.channels; ++ch)
+            // The step is spelled out once per channel (there are at most
+            // two), so that every [m][ch] index within it is a constant.
+            const auto step = [&](int64_t ch) __attribute__((always_inline))
             {
                 const float x = p.inputSource    ? blockBuffers[m][ch][si]
                                 : p.silentSource ? 0.0f
@@ -261,7 +263,12 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 if (p.send[ch])
                     sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
                 moduleOutput(m, ch, y, nch);
-            }
+            };
+            static_assert(kChannelCount == 2);
+            if (p.channels > 0)
+                step(0);
+            if (p.channels > 1)
+                step(1);
             for (int64_t ch = 0; ch < nch; ++ch)
                 rt.panSum[m][ch] = 0.0f;
         }

@@ -6,6 +6,7 @@
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DelayTap.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/FilterStep.h"
 #include "engine/dsp/Modulation.h"
 #include "engine/dsp/OutputStage.h"
 #include "engine/dsp/Sources.h"

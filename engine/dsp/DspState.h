@@ -90,6 +90,8 @@ public:
     float powerSample(int64_t m, int64_t ch, float y);
     float sampleHoldSample(int64_t m, int64_t ch, float y);
     float filterSample(int64_t m, int64_t ch, float y, float invSr);
+    // filterSample's coefficient step, from the filter inputs of this sample.
+    void updateFilterCoefficients(int64_t m, int64_t ch, float invSr);
     float delaySample(int64_t m, int64_t ch, float y, int64_t i);
     // delaySample once the line is known to be usable (usableLine).
     float delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i);

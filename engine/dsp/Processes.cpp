@@ -6,6 +6,7 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/FilterStep.h"
 
 namespace
 {
@@ -260,44 +261,21 @@ void DspState::sampleHoldBlock(int64_t m, int64_t n, int64_t nch)
 
 // ---- two-pole filters ----
 
-float DspState::filterSample(int64_t m, int64_t ch, float y, float invSr)
+void DspState::updateFilterCoefficients(int64_t m, int64_t ch, float invSr)
 {
-    PresetRecord& rec = *currentRecord;
-    ModRuntime& rt = *runtime;
+    const PresetRecord& rec = *currentRecord;
+    const ModRuntime& rt = *runtime;
     const uint16_t process = rec.processType[m];
-    if (filterCountdown[m][ch] > 0)
-        --filterCountdown[m][ch];
-    else
-    {
-        const float f = rec.trackedFilterInputs[m][ch] != 0 ? rt.trackedFilterSum[m][ch] + rt.filterFreqModSum[m][ch]
-                                                            : rec.filterFreq[m] + rt.filterFreqModSum[m][ch];
-        const float q = rec.filterQ[m] + rt.filterQModSum[m][ch];
-        const FilterCoefficients c = filterCoefficients(process, f, q, invSr);
-        filterA1[m][ch] = c.a1;
-        filterB2[m][ch] = c.b2;
-        filterGain[m][ch] = c.gain;
-        if (process == kProcessBandPass)
-            filterQInv[m][ch] = c.qInv;
-        filterCountdown[m][ch] = 160;
-    }
-    // Modulation arriving between two coefficient computations is dropped.
-    rt.filterFreqModSum[m][ch] = 0.0f;
-    rt.filterQModSum[m][ch] = 0.0f;
-    rt.trackedFilterSum[m][ch] = 0.0f;
-    rec.trackedFilterInputs[m][ch] = 0;
-
-    double& y1 = rt.filterState[m][0][ch];
-    double& y2 = rt.filterState[m][1][ch];
-    const double y1old = y1;
-    const double y2old = y2;
-    const double fresh = (filterA1[m][ch] * y1old - filterB2[m][ch] * y2old) + double(y) * filterGain[m][ch];
-    y2 = y1old;
-    y1 = fresh;
-    if (process == kProcessLowPass)
-        return float(fresh * 0.5);
-    if (process == kProcessHighPass)
-        return float(((fresh + y2old) + y1old * -2.0) * 0.5);
-    return float((fresh - y1old) * 2.0 * filterQInv[m][ch]);
+    const float f = rec.trackedFilterInputs[m][ch] != 0 ? rt.trackedFilterSum[m][ch] + rt.filterFreqModSum[m][ch]
+                                                        : rec.filterFreq[m] + rt.filterFreqModSum[m][ch];
+    const float q = rec.filterQ[m] + rt.filterQModSum[m][ch];
+    const FilterCoefficients c = filterCoefficients(process, f, q, invSr);
+    filterA1[m][ch] = c.a1;
+    filterB2[m][ch] = c.b2;
+    filterGain[m][ch] = c.gain;
+    if (process == kProcessBandPass)
+        filterQInv[m][ch] = c.qInv;
+    filterCountdown[m][ch] = 160;
 }
 
 void DspState::filterBlock(int64_t m, int64_t n, int64_t nch, float invSr)

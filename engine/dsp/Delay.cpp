@@ -8,6 +8,28 @@
 #include "engine/dsp/DelayTap.h"
 #include "engine/dsp/DspState.h"
 
+namespace
+{
+// Copies n samples between a block and a ring of `length` samples starting at
+// ring index pos, wrapping at the ring's end. toRing picks the direction.
+void copyRing(float* ring, uint64_t length, uint64_t pos, float* block, uint64_t n, bool toRing)
+{
+    uint64_t done = 0;
+    while (done < n)
+    {
+        uint64_t chunk = length - pos;
+        if (chunk > n - done)
+            chunk = n - done;
+        if (toRing)
+            std::memcpy(ring + pos, block + done, size_t(chunk) * sizeof(float));
+        else
+            std::memcpy(block + done, ring + pos, size_t(chunk) * sizeof(float));
+        done += chunk;
+        pos = 0;
+    }
+}
+} // namespace
+
 float DspState::delaySample(int64_t m, int64_t ch, float y, int64_t i)
 {
     float* line = usableLine(*this, m, ch);
@@ -35,28 +57,7 @@ void DspState::delayBlock(int64_t m, int64_t n, int64_t nch)
 
         // Written before it is read, so a delay shorter than the block reads
         // this block's own earlier samples.
-        uint64_t pos = w;
-        uint64_t done = 0;
-        while (done < uint64_t(n))
-        {
-            uint64_t chunk = length - pos;
-            if (chunk > uint64_t(n) - done)
-                chunk = uint64_t(n) - done;
-            std::memcpy(line + pos, buf + done, size_t(chunk) * sizeof(float));
-            done += chunk;
-            pos = 0;
-        }
-
-        pos = uint64_t(truncateToIndex(float(w) - dd)) & mask;
-        done = 0;
-        while (done < uint64_t(n))
-        {
-            uint64_t chunk = length - pos;
-            if (chunk > uint64_t(n) - done)
-                chunk = uint64_t(n) - done;
-            std::memcpy(buf + done, line + pos, size_t(chunk) * sizeof(float));
-            done += chunk;
-            pos = 0;
-        }
+        copyRing(line, length, w, buf, uint64_t(n), true);
+        copyRing(line, length, uint64_t(truncateToIndex(float(w) - dd)) & mask, buf, uint64_t(n), false);
     }
 }

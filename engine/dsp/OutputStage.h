@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/WholeValue.h"
 #include "engine/dsp/DspState.h"
 
 KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
@@ -63,9 +64,11 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
     else
         limiterEnvelope = limiterEnvelope * releaseCoef;
 
-    if (limiterEnvelope > limiterThreshold)
+    // The "Limiter Setup" slider may store a new threshold from another thread.
+    const float threshold = loadWhole(limiterThreshold);
+    if (limiterEnvelope > threshold)
     {
-        limiterGain = limiterThreshold / limiterEnvelope;
+        limiterGain = threshold / limiterEnvelope;
         clipped = 1;
     }
     else

@@ -9,7 +9,7 @@
 
 #include "engine/AKov.h"
 #include "engine/StateChunk.h"
-#include "engine/processor/KorvaneAudioProcessor.h"
+#include "plugin/KorvaneAudioProcessor.h"
 
 namespace
 {

@@ -1,20 +1,15 @@
-#include "engine/processor/KorvaneAudioProcessor.h"
+#include "plugin/KorvaneAudioProcessor.h"
 
 #include <cstring>
 
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
-#include "engine/processor/EditorLink.h"
+#include "plugin/EditorLink.h"
+#include "plugin/RecordText.h"
 
 namespace
 {
 constexpr const char* kPluginName = "Korvane 1.5.1";
-
-// Record texts are bytes; this is where the processor decodes them for the host.
-juce::String recordText(const char* field, size_t width)
-{
-    return juce::String::fromUTF8(field, int(strnlen(field, width)));
-}
 }
 
 KorvaneAudioProcessor::KorvaneAudioProcessor()
@@ -147,7 +142,7 @@ const juce::String KorvaneAudioProcessor::getParameterName(int index)
     if (!engine->isSliderUsed(uint64_t(index)))
         return "(unused)";
     const char* name = engine->currentRecord->sliderName[index];
-    return recordText(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));
+    return RecordText::fromRecord(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));
 }
 
 float KorvaneAudioProcessor::getParameter(int index)
@@ -190,7 +185,7 @@ const juce::String KorvaneAudioProcessor::getProgramName(int index)
 {
     if (index < 0 || index > int(kLastProgram))
         return {};
-    return recordText(engine->bank[index].name, kTextFieldSize);
+    return RecordText::fromRecord(engine->bank[index].name, kTextFieldSize);
 }
 
 void KorvaneAudioProcessor::changeProgramName(int index, const juce::String& newName)
@@ -198,7 +193,7 @@ void KorvaneAudioProcessor::changeProgramName(int index, const juce::String& new
     if (index < 0 || index > int(kLastProgram))
         return;
     PresetRecord& record = engine->bank[index];
-    copyRecordText(record.name, sizeof record.name, newName.toRawUTF8());
+    RecordText::toRecord(newName, record.name, sizeof record.name);
     withEditor([index, newName](EditorLink& editor) { editor.renamePresetRow(index, newName); });
 }
 

@@ -90,6 +90,9 @@ void writeSlider(PresetRecord* r, int k, const FactorySlider& s)
     }
     if (j < kSliderTargetCount)
         r->sliderTarget[k][j] = 0;
+    if (s.scaleAfterEnd != 0)
+        for (; j < kSliderTargetCount; ++j)
+            r->sliderScale[k][j] = toFloat(s.scaleAfterEnd);
 }
 } // namespace
 

@@ -16,7 +16,7 @@
 // with a line length of 1 and reserved words 0. Modules a preset does not
 // list are switched off and keep the zero of the bank; so do sliders after
 // the last one listed, text bytes after a terminator and targets after an
-// end mark.
+// end mark (but for a slider's scaleAfterEnd).
 
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +89,9 @@ struct FactorySlider
     FloatBits max = 0;
     FloatBits current = 0;
     FactoryTarget targets[kSliderTargetCount] = {};
+    // Some stored presets carry a scale in the unused entries too, from the
+    // end mark to the last; 0 leaves those entries as the bank had them.
+    FloatBits scaleAfterEnd = 0;
 };
 
 struct FactoryPreset

@@ -403,6 +403,7 @@ TEST(PresetWriter, BoundsTextsAndEndsTargetListsOnlyWhenRoomIsLeft)
     sliders[0].targets[0].scale = kBitsOne;
     sliders[1].name = "Single";
     sliders[1].targets[0] = {targetCode(3, kParamModAmountB)};
+    sliders[1].scaleAfterEnd = kBitsOne;
     const FactoryModule modules[] = {{.module = 2, .sourceType = kSourceSine}};
     FactoryPreset preset;
     preset.name = longName.c_str();
@@ -424,6 +425,9 @@ TEST(PresetWriter, BoundsTextsAndEndsTargetListsOnlyWhenRoomIsLeft)
     EXPECT_EQ(r.sliderTarget[1][0], targetCode(3, kParamModAmountB));
     EXPECT_EQ(r.sliderTarget[1][1], 0);
     EXPECT_EQ(r.sliderTarget[1][2], uint16_t(kFill * 0x101));
+    for (int j = 1; j < kSliderTargetCount; ++j)
+        EXPECT_EQ(r.sliderScale[1][j], 1.0f) << "the scale after the end mark, entry " << j;
+    EXPECT_NE(r.sliderScale[2][1], 1.0f) << "no scale after the end mark unless given";
     EXPECT_EQ(r.sliderTarget[2][0], uint16_t(kFill * 0x101)) << "a slider not listed is left alone";
 
     // The rule for what a module description leaves out.

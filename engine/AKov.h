@@ -221,7 +221,6 @@ public:
     double tailSeconds = 0.0;
     EngineMutex* engineMutex = nullptr;
     std::atomic<float> hostTempo {120.0f};
-
-    // The last host tempo seen by any engine; shared by all instances.
-    static std::atomic<float> lastTempo;
+    // The tempo the latest slider pass saw; the thread applying the sliders only.
+    float lastTempo = 120.0f;
 };

@@ -168,9 +168,8 @@ void AKov::sliderChanged(uint32_t) {}
 void AKov::applyPendingSliders()
 {
     const float tempo = effectiveTempo();
-    // Shared by every engine in the process: only the first to see a new
-    // tempo re-applies its tempo-following sliders.
-    const bool tempoChanged = lastTempo.exchange(tempo, std::memory_order_acq_rel) != tempo;
+    const bool tempoChanged = lastTempo != tempo;
+    lastTempo = tempo;
 
     PresetRecord& r = *currentRecord;
     for (int k = 0; k < kSliderCount; ++k)

@@ -113,6 +113,8 @@ public:
     void unlinkTarget(uint64_t k, uint64_t code);
     void clearSliderTargets();
     float fixSliderRange(uint64_t k, bool widen, float x);
+    // Preset preparation, engine mutex held: finite bounds and value for slider k.
+    void makeSliderFinite(uint64_t k);
     // Preset preparation, engine mutex held: the curve of slider k from its master target.
     void chooseSliderCurve(uint64_t k);
 

@@ -108,6 +108,7 @@ void AKov::preparePreset()
     for (int k = 0; k < kSliderCount; ++k)
     {
         emptySliderCache(uint64_t(k));
+        makeSliderFinite(uint64_t(k));
         if (r.sliderCurrent[k] > r.sliderMax[k])
         {
             r.sliderCurrent[k] = r.sliderMax[k];
@@ -125,6 +126,8 @@ void AKov::preparePreset()
         syncToHostTempo();
     else
         undoTempoSync();
+    if (dsp != nullptr)
+        std::memcpy(dsp->delayChangedAtStart, dsp->delayChanged, sizeof(dsp->delayChanged));
 }
 
 void AKov::resetRuntime()

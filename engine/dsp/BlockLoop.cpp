@@ -532,8 +532,8 @@ void DspState::recoverFromOverflow()
             delayOffset[m] = 0.0f;
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
     }
-    if (!std::isfinite(oscFrequency))
-        oscFrequency = 0.0f;
+    std::memcpy(delayChanged, delayChangedAtStart, sizeof(delayChanged));
+    oscFrequency = 0.0f;
 
     limiterEnvelope = 0.0f;
     limiterGain = 1.0f;

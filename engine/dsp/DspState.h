@@ -164,6 +164,9 @@ public:
     float delayOffset[kModuleCount] = {};
     uint8_t delayChanged[kModuleCount] = {};
     uint8_t delayChangedInBlock[kModuleCount] = {};
+    // The delays the program's preparation marked as changed: the first block
+    // after an overflow restart fades them in as the first after it did.
+    uint8_t delayChangedAtStart[kModuleCount] = {};
     float blockScale = 0.0f;
     int64_t samplesLeft = 0;
 

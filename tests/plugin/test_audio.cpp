@@ -200,7 +200,7 @@ TEST(PluginAudio, TwoInstancesRenderWhatEachRendersAlone)
     constexpr int kNoiseProgram = 17;
     ReferenceEngine synced;
     synced.select(kEchoProgram);
-    synced.engine.currentRecord->flags |= kFlagTempoSync;
+    synced.engine.syncToHostTempo();
     const std::vector<uint8_t> syncedChunk = synced.chunk();
 
     // Engines seed their noise from the clock's seconds: all four from the same second.
@@ -222,7 +222,8 @@ TEST(PluginAudio, TwoInstancesRenderWhatEachRendersAlone)
     for (Player* p : {&noiseAlone, &noise})
         p->plugin.host.setProgram(kNoiseProgram);
 
-    const AudioData input = testSignal("sine:330:0.4", 2, 0.5);
+    // Long enough for the first echoes.
+    const AudioData input = testSignal("sine:330:0.4", 2, 1.2);
     const int32_t block = 512;
     for (Player* alone : {&echoAlone, &noiseAlone})
         for (size_t start = 0; start < input.frames(); start += block)
@@ -233,6 +234,11 @@ TEST(PluginAudio, TwoInstancesRenderWhatEachRendersAlone)
             p->block(input, start, int32_t(std::min(input.frames() - start, size_t(block))));
 
     EXPECT_TRUE(echo.out.channels == echoAlone.out.channels);
+    Player unsynced;
+    unsynced.plugin.host.setProgram(kEchoProgram);
+    for (size_t start = 0; start < input.frames(); start += block)
+        unsynced.block(input, start, int32_t(std::min(input.frames() - start, size_t(block))));
+    EXPECT_TRUE(anyDifference(echo.out, unsynced.out)) << "the echoes follow the host's tempo";
     EXPECT_TRUE(noise.out.channels == noiseAlone.out.channels);
     EXPECT_TRUE(anyDifference(noise.out, input));
 }

@@ -221,9 +221,10 @@ public:
         double value = 0.0;
     };
     SineMemo sineMemo[kModuleCount];
-    // The noise sources' draws, seeded when the engine creates this state.
-    NoiseGenerator noise;
     LfoMemo lfoMemo[kModuleCount];
+    // The noise sources' draws, this engine's own; seeded when the engine
+    // creates this state.
+    NoiseGenerator noise;
     int64_t planCount = 0;
     void planBlock(int64_t nch);
 };

@@ -36,9 +36,13 @@ TEST(Artwork, EveryFileDecodesAtItsTableSize)
         EXPECT_EQ(image.getWidth(), artworkWidth(e));
         EXPECT_EQ(image.getHeight(), artworkHeight(e));
         if (e.frames == 2 || e.frames == 3)
+        {
             for (int a = 0; a < e.frames; ++a)
                 for (int b = a + 1; b < e.frames; ++b)
+                {
                     EXPECT_FALSE(sameFrames(image, e, a, b)) << a << " and " << b;
+                }
+        }
     }
     juce::Image tube;
     loadResourceImage("tube.png", tube);

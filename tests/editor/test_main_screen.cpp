@@ -90,21 +90,16 @@ TEST(MainScreen, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(editor->getModule(5)->moduleButton->getPosition(), juce::Point<int>(192, 273));
     EXPECT_EQ(editor->getModule(3)->moduleButton->getPosition(), juce::Point<int>(550, 81));
 
-    // The about box lies above every other control of ours.
-    int topmost = -1;
-    for (int i = editor->getNumChildComponents() - 1; i >= 0 && topmost < 0; --i)
-        if (dynamic_cast<Ctl*>(editor->getChildComponent(i)) != nullptr)
-            topmost = i;
-    int box = editor->getIndexOfChildComponent(editor->getControl(KovEditor::kTagAboutBox));
+    // The about box lies above every child it covers; the four controls made
+    // after it sit clear of it.
+    auto* about = editor->getControl(KovEditor::kTagAboutBox);
+    const int box = editor->getIndexOfChildComponent(about);
     ASSERT_GE(box, 0);
     for (int i = box + 1; i < editor->getNumChildComponents(); ++i)
     {
-        auto* c = dynamic_cast<Ctl*>(editor->getChildComponent(i));
-        // Only the main row made after it may lie above: tags 2, 3, 10, 11.
-        if (c != nullptr)
-            EXPECT_TRUE(c->getTag() == 2 || c->getTag() == 3 || c->getTag() == 10 || c->getTag() == 11) << c->getTag();
+        auto* child = editor->getChildComponent(i);
+        EXPECT_FALSE(child->getBounds().intersects(about->getBounds())) << i;
     }
-    EXPECT_GE(topmost, box);
 }
 
 TEST(MainScreen, LabelRowsAndDescription)

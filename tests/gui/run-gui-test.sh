@@ -34,6 +34,13 @@ if [ "$test" = inner ]; then
       # Inside tube 0 (empty glass) and inside the preset list's frame.
       [ "$(rgb 395 200)" = "200,220,230" ] || fail "tube pixel $(rgb 395 200)"
       [ "$(rgb 200 430)" = "236,240,232" ] || fail "browser pixel $(rgb 200 430)"
+      # The logo opens the about box, a click on the box closes it.
+      xdotool mousemove 600 40 click 1
+      sleep 0.5; shoot; cp shot.png about.png
+      [ "$(rgb 260 200)" = "244,240,230" ] || fail "about box pixel $(rgb 260 200)"
+      xdotool mousemove 300 265 click 1
+      sleep 0.5; shoot
+      [ "$(rgb 260 200)" = "236,240,232" ] || fail "about box still shown: $(rgb 260 200)"
       # The edit button: the edit screen's panel frame appears.
       xdotool mousemove 389 33 click 1
       sleep 0.5; shoot; cp shot.png edit.png

@@ -39,12 +39,13 @@ void panel(Graphics& g, Rectangle<int> area, Colour fill, Colour frame, int thic
 }
 
 // The top bar both screens share: buttons' captions and the clip light's.
-void topBar(Graphics& g)
+void topBar(Graphics& g, bool editScreen)
 {
     g.setColour(col(ArtworkColours::kTopBar));
     g.fillRect(0, 0, 730, 76);
     const Colour text(0xffb8c4d0);
-    caption(g, "MARKERS", {105, 40, 64, 10}, text, 9.0f);
+    if (editScreen)
+        caption(g, "MARKERS", {105, 40, 64, 10}, text, 9.0f);
     caption(g, "SYNC", {267, 40, 56, 10}, text, 9.0f);
     caption(g, "RANDOM", {312, 40, 56, 10}, text, 9.0f);
     caption(g, "EDIT", {361, 42, 56, 10}, text, 9.0f);
@@ -56,7 +57,7 @@ void mainBackground(Graphics& g, Rectangle<int> area)
 {
     g.setColour(col(ArtworkColours::kMainPanel));
     g.fillRect(area);
-    topBar(g);
+    topBar(g, false);
     // Browser: categories, their presets and the scroll bar.
     caption(g, "CATEGORY", {25, 76, 115, 11}, Colour(0xffb8c4d0), 9.0f);
     caption(g, "PRESET", {164, 76, 141, 11}, Colour(0xffb8c4d0), 9.0f);
@@ -83,7 +84,7 @@ void editBackground(Graphics& g, Rectangle<int> area)
 {
     g.setColour(col(ArtworkColours::kMainPanel));
     g.fillRect(area);
-    topBar(g);
+    topBar(g, true);
     for (int m = 0; m < 8; ++m)
     {
         const int x = 10 + 179 * (m % 4), y = 78 + 192 * (m / 4);
@@ -177,7 +178,7 @@ std::map<juce::String, Painter> painters()
                 juce::Justification::centredLeft);
         caption(g, "Visit the web page", {12, 76, 204, 12}, Colour(0xff1040c0), 11.0f, false, juce::Justification::centredLeft);
         g.setColour(Colour(0xff1040c0));
-        g.drawHorizontalLine(87, 12.0f, 110.0f);
+        g.drawHorizontalLine(87, 12.0f, 104.0f);
         caption(g, "Click to close", {12, 104, 216, 14}, Colour(0xff606870), 10.0f, false, juce::Justification::centredLeft);
     };
     p["scrollbar-arrow-up.png"] = [](Graphics& g, Rectangle<int> r, int frame, int) { arrow(g, r, frame, true); };

@@ -9,7 +9,7 @@ cd "$work"
 if [ "$test" = inner ]; then
   # Runs inside xvfb-run: $5 is the scenario.
   scenario=$5
-  "$guihost" "$bundle" --seconds 8 >host.out 2>host.err &
+  "$guihost" "$bundle" --seconds 40 >host.out 2>host.err &
   host=$!
   pixel() { convert shot.png -format "%[pixel:p{$1,$2}]" info:; }
   rgb() { pixel "$1" "$2" | sed 's/^srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/^srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\))/\1,\2,\3/'; }
@@ -21,7 +21,7 @@ if [ "$test" = inner ]; then
     *) wx=365 wy=250 want=242,234,211 ;;
   esac
   drawn=no
-  for _ in $(seq 1 60); do
+  for _ in $(seq 1 150); do
     sleep 0.1
     shoot 2>/dev/null || continue
     if [ "$(rgb $wx $wy)" = "$want" ]; then drawn=yes; break; fi
@@ -52,6 +52,8 @@ if [ "$test" = inner ]; then
       [ "$(rgb 365 250)" = "242,234,211" ] || fail "dialog pixel $(rgb 365 250)"
       ;;
   esac
+  # Closing with the window (and any dialog) still open, as a host does.
+  kill -TERM $host
   wait $host || fail "the host exited with $?"
   cat host.out
   grep -q "^editor rect 730x460$" host.out || fail "no editor rect line"

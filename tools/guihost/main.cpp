@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,10 @@
 
 namespace
 {
+// SIGTERM or SIGINT ends the loop early; the editor is still closed properly.
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
+
 // Real hosts keep running on X errors; the framework raises some under a
 // bare server without a window manager, and Xlib's default would exit.
 int reportXError(Display* display, XErrorEvent* error)
@@ -28,7 +33,8 @@ int reportXError(Display* display, XErrorEvent* error)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]...\n");
+    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]...\n"
+                         "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n");
 }
 }
 
@@ -65,6 +71,8 @@ int main(int argc, char** argv)
         }
     }
 
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, requestStop);
     XInitThreads();
     XSetErrorHandler(reportXError);
     Display* display = XOpenDisplay(nullptr);
@@ -115,7 +123,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end)
+    while (stopRequested == 0 && std::chrono::steady_clock::now() < end)
     {
         while (XPending(display) > 0)
         {

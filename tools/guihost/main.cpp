@@ -4,7 +4,9 @@
 
 #include <X11/Xlib.h>
 
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +19,24 @@
 
 namespace
 {
-// SIGTERM or SIGINT ends the loop early; the editor is still closed properly.
-volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int) { stopRequested = 1; }
+// SIGTERM or SIGINT ends the loop early and the editor is still closed
+// properly. Both stay blocked in every thread (the plug-in's threads inherit
+// the mask) and the loop collects them, whatever handlers get installed.
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
+}
+
+bool stopRequested()
+{
+    const sigset_t set = stopSignals();
+    const timespec now {0, 0};
+    return sigtimedwait(&set, nullptr, &now) > 0;
+}
 
 // Real hosts keep running on X errors; the framework raises some under a
 // bare server without a window manager, and Xlib's default would exit.
@@ -71,8 +88,8 @@ int main(int argc, char** argv)
         }
     }
 
-    std::signal(SIGTERM, requestStop);
-    std::signal(SIGINT, requestStop);
+    const sigset_t blocked = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
     XInitThreads();
     XSetErrorHandler(reportXError);
     Display* display = XOpenDisplay(nullptr);
@@ -123,7 +140,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (stopRequested == 0 && std::chrono::steady_clock::now() < end)
+    while (!stopRequested() && std::chrono::steady_clock::now() < end)
     {
         while (XPending(display) > 0)
         {

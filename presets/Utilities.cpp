@@ -3,11 +3,28 @@
 // and difference, phase inversion, DC offset, polarity conversion of test signals, comb and rumble
 // filters and two plain delays.
 
+#include <array>
+
 #include "presets/FactoryCategories.h"
 #include "presets/PresetWriter.h"
 
 namespace
 {
+
+// The two polarity converters store modules 2 to 8 off, each a silent
+// source with both outputs on at level 1: switched on, one lowers both
+// outputs, which average the modules that feed them.
+constexpr std::array<FactoryModule, 8> polarityConverterModules(const FactoryModule& converter)
+{
+    return {converter,
+        {.module = 1, .moduleOn = 0},
+        {.module = 2, .moduleOn = 0},
+        {.module = 3, .moduleOn = 0},
+        {.module = 4, .moduleOn = 0},
+        {.module = 5, .moduleOn = 0},
+        {.module = 6, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}},
+        {.module = 7, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}}};
+}
 
 // Adjust L/R Balance
 constexpr FactoryModule kAdjustLRBalanceModules[] = {
@@ -24,17 +41,9 @@ constexpr FactorySlider kAdjustLRBalanceSliders[] = {
 };
 
 // Bipolar->Unipolar
-constexpr FactoryModule kBipolarUnipolarModules[] = {
+constexpr auto kBipolarUnipolarModules = polarityConverterModules(
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessDcOffset, .dcOffset = 0x3F800000 /* 1 */,
-     .outLevel = {0x3F000000 /* 0.5 */, 0x3F000000 /* 0.5 */}},
-    {.module = 1, .moduleOn = 0},
-    {.module = 2, .moduleOn = 0},
-    {.module = 3, .moduleOn = 0},
-    {.module = 4, .moduleOn = 0},
-    {.module = 5, .moduleOn = 0},
-    {.module = 6, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}},
-    {.module = 7, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}},
-};
+     .outLevel = {0x3F000000 /* 0.5 */, 0x3F000000 /* 0.5 */}});
 
 // Correct DC Offset
 constexpr FactoryModule kCorrectDCOffsetModules[] = {
@@ -261,17 +270,9 @@ constexpr FactorySlider kSwapChannelsSliders[] = {
 };
 
 // Unipolar->Bipolar
-constexpr FactoryModule kUnipolarBipolarModules[] = {
+constexpr auto kUnipolarBipolarModules = polarityConverterModules(
     {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessDcOffset, .dcOffset = 0xBF000000 /* -0.5 */,
-     .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}},
-    {.module = 1, .moduleOn = 0},
-    {.module = 2, .moduleOn = 0},
-    {.module = 3, .moduleOn = 0},
-    {.module = 4, .moduleOn = 0},
-    {.module = 5, .moduleOn = 0},
-    {.module = 6, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}},
-    {.module = 7, .moduleOn = 0, .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}},
-};
+     .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}});
 
 // Zero Left Channel
 constexpr FactoryModule kZeroLeftChannelModules[] = {

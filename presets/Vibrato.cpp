@@ -3,6 +3,8 @@
 // input; three of them cross-fade between two such copies, and "Filter Vibrato" sweeps a band-pass
 // instead.
 
+#include <array>
+
 #include "presets/FactoryCategories.h"
 #include "presets/PresetWriter.h"
 
@@ -104,31 +106,40 @@ constexpr FactorySlider kFilterVibratoSliders[] = {
      .targets = {{targetCode(2, kParamOutLevelL)}, {targetCode(2, kParamOutLevelR)}}},
 };
 
+// The two random vibratos share modules 2 to 8: two 200 ms delays of the
+// input, each mixed into a wet module that a 3 Hz sine gates, the sines half
+// a cycle apart, and a third delay as the dry path. Module 1 is the filtered
+// noise that moves the two delay times.
+constexpr std::array<FactoryModule, 8> randomVibratoModules(const FactoryModule& noise)
+{
+    return {noise,
+        {.module = 1, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
+         .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
+         .outLevel = {0x3FC00000 /* 1.5 */, 0x3FC00000 /* 1.5 */}, .modType = {kModMix, kModNone}},
+        {.module = 2, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */}, .ampModInputs = {1, 1}},
+        {.module = 3, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
+         .phaseOffset = 0x3FC90FDB /* 1.5707964 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone},
+         .modTarget = {2, 4}},
+        {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .timeSamples = 0x4609D000 /* 8820 */,
+         .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
+        {.module = 5, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
+         .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
+         .modType = {kModMix, kModNone}},
+        {.module = 6, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */},
+         .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .ampModInputs = {1, 1}},
+        {.module = 7, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
+         .phaseOffset = 0x4096CBE4 /* 4.712389 */, .outOn = {0, 0},
+         .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .modType = {kModAmpl, kModNone},
+         .modTarget = {6, 0}}};
+}
+
 // Random Vibrato
-constexpr FactoryModule kRandomVibratoModules[] = {
+constexpr auto kRandomVibratoModules = randomVibratoModules(
     {.module = 0, .sourceType = kSourceNoise, .processType = kProcessLowPass,
      .frequency = 0x3F7FFFFF /* 0.99999994 */, .dcOffset = 0x3CF5C28E /* 0.029999997 */,
      .filterFreq = 0x403FFFFF /* 2.9999998 */, .filterQ = 0x40A00000 /* 5 */,
      .timeSamples = 0x43044CCC /* 132.29999 */, .outOn = {0, 0}, .modType = {kModDelay, kModDelay},
-     .modTarget = {1, 5}, .modAmount = {0x3E4CCCCC /* 0.19999999 */, 0xBE4CCCCC /* -0.19999999 */}},
-    {.module = 1, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
-     .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
-     .outLevel = {0x3FC00000 /* 1.5 */, 0x3FC00000 /* 1.5 */}, .modType = {kModMix, kModNone}},
-    {.module = 2, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */}, .ampModInputs = {1, 1}},
-    {.module = 3, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
-     .phaseOffset = 0x3FC90FDB /* 1.5707964 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone}, .modTarget = {2, 4}},
-    {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .timeSamples = 0x4609D000 /* 8820 */,
-     .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
-    {.module = 5, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
-     .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
-     .modType = {kModMix, kModNone}},
-    {.module = 6, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */},
-     .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .ampModInputs = {1, 1}},
-    {.module = 7, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
-     .phaseOffset = 0x4096CBE4 /* 4.712389 */, .outOn = {0, 0},
-     .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .modType = {kModAmpl, kModNone},
-     .modTarget = {6, 0}},
-};
+     .modTarget = {1, 5}, .modAmount = {0x3E4CCCCC /* 0.19999999 */, 0xBE4CCCCC /* -0.19999999 */}});
 constexpr FactorySlider kRandomVibratoSliders[] = {
     {.name = "Lowpass Freq Hz", .min = 0x00000000 /* 0 */, .max = 0x41200000 /* 10 */,
      .current = 0x403FFFFF /* 2.9999998 */,
@@ -150,30 +161,12 @@ constexpr FactorySlider kRandomVibratoSliders[] = {
 };
 
 // Random Vibrato 2
-constexpr FactoryModule kRandomVibrato2Modules[] = {
+constexpr auto kRandomVibrato2Modules = randomVibratoModules(
     {.module = 0, .sourceType = kSourceNoise, .processType = kProcessLowPass,
      .frequency = 0x3F7FFFFF /* 0.99999994 */, .dcOffset = 0x3D4CCCCC /* 0.049999997 */,
      .filterFreq = 0x40A00000 /* 5 */, .filterQ = 0x41200000 /* 10 */, .timeSamples = 0x435C8001 /* 220.50002 */,
      .outOn = {0, 0}, .modType = {kModDelay, kModDelay}, .modTarget = {1, 5},
-     .modAmount = {0x3DCCCCCC /* 0.099999994 */, 0x3DCCCCCC /* 0.099999994 */}},
-    {.module = 1, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
-     .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
-     .outLevel = {0x3FC00000 /* 1.5 */, 0x3FC00000 /* 1.5 */}, .modType = {kModMix, kModNone}},
-    {.module = 2, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */}, .ampModInputs = {1, 1}},
-    {.module = 3, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
-     .phaseOffset = 0x3FC90FDB /* 1.5707964 */, .outOn = {0, 0}, .modType = {kModAmpl, kModNone}, .modTarget = {2, 4}},
-    {.module = 4, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .timeSamples = 0x4609D000 /* 8820 */,
-     .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
-    {.module = 5, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x40000000 /* 2 */,
-     .filterFreq = 0x43480000 /* 200 */, .timeSamples = 0x4609D000 /* 8820 */, .outOn = {0, 0},
-     .modType = {kModMix, kModNone}},
-    {.module = 6, .outLevel = {0x40066666 /* 2.1 */, 0x40066666 /* 2.1 */},
-     .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .ampModInputs = {1, 1}},
-    {.module = 7, .sourceType = kSourceSine, .frequency = 0x40400001 /* 3.0000002 */,
-     .phaseOffset = 0x4096CBE4 /* 4.712389 */, .outOn = {0, 0},
-     .trackedFreq = {0x43DBFFFC /* 439.99988 */, 0x43DBFFFC /* 439.99988 */}, .modType = {kModAmpl, kModNone},
-     .modTarget = {6, 0}},
-};
+     .modAmount = {0x3DCCCCCC /* 0.099999994 */, 0x3DCCCCCC /* 0.099999994 */}});
 constexpr FactorySlider kRandomVibrato2Sliders[] = {
     {.name = "Lowpass Freq Hz", .min = 0x00000000 /* 0 */, .max = 0x41200000 /* 10 */, .current = 0x40A00000 /* 5 */,
      .targets = {{targetCode(0, kParamProcessValue1)}}},

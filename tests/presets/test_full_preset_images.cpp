@@ -23,8 +23,9 @@ struct RecordField
     size_t elementSize;
 };
 
-#define RECORD_FIELD(f)                                                                                            \
-    {#f, offsetof(PresetRecord, f), sizeof(PresetRecord::f), sizeof(std::remove_all_extents_t<decltype(PresetRecord::f)>)}
+#define RECORD_FIELD(f)                                                                                  \
+    {#f, offsetof(PresetRecord, f), sizeof(PresetRecord::f),                                               \
+     sizeof(std::remove_all_extents_t<decltype(PresetRecord::f)>)}
 
 const RecordField kRecordFields[] = {
     RECORD_FIELD(version),          RECORD_FIELD(padVersion),      RECORD_FIELD(magic),

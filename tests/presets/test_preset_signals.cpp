@@ -28,15 +28,6 @@ double peakAround(const std::vector<float>& s, double ms, double widthMs)
         peak = std::max(peak, double(std::fabs(s[i])));
     return peak;
 }
-
-std::vector<float> noiseSignal(size_t n, float amplitude, unsigned seed)
-{
-    std::srand(seed);
-    std::vector<float> s(n);
-    for (float& v : s)
-        v = amplitude * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
-    return s;
-}
 } // namespace
 
 TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)

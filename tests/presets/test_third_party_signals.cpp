@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
@@ -19,15 +18,6 @@ constexpr size_t kRate = 44100;
 size_t samplesOf(double seconds)
 {
     return size_t(seconds * double(kRate) + 0.5);
-}
-
-std::vector<float> noise(size_t n, float amplitude, unsigned seed)
-{
-    std::srand(seed);
-    std::vector<float> s(n);
-    for (float& v : s)
-        v = amplitude * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
-    return s;
 }
 
 std::vector<float> toneBurst(size_t n)
@@ -207,7 +197,7 @@ TEST(ThirdPartySignals, BandsOfWhiteNoise)
     {
         SCOPED_TRACE(c.name);
         PresetRender p(c.slot);
-        p.play(noise(4 * kRate, 0.3f, 3), noise(4 * kRate, 0.3f, 4));
+        p.play(noiseSignal(4 * kRate, 0.3f, 3), noiseSignal(4 * kRate, 0.3f, 4));
         const std::vector<double> power = averagedSpectrum(p.outL, kRate, 4 * kRate, n);
         EXPECT_GT(bandLevelDb(power, n, 700.0, 1400.0) - bandLevelDb(power, n, c.lo, c.hi), c.atLeastDb) << c.lo;
     }
@@ -251,7 +241,7 @@ TEST(ThirdPartySignals, FeedbackLoopsStayBoundedUnderLoudNoiseAndDieAway)
         {281, "MultiVox Sine", 0.392}, {287, "Spasms", 0.872},       {291, "The Cauldron", 0.441},
         {292, "WeirdChorus", 0.837},
     };
-    std::vector<float> input = noise(60 * kRate, 0.9f, 5);
+    std::vector<float> input = noiseSignal(60 * kRate, 0.9f, 5);
     input.resize(80 * kRate, 0.0f);
     for (const Case& c : cases)
     {

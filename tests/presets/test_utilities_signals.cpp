@@ -103,13 +103,8 @@ TEST(UtilitiesSignals, OutputsAreTheInputsScaledAndOffset)
 
 TEST(UtilitiesSignals, ZeroedChannelsAreExactlyZero)
 {
-    std::srand(3);
-    std::vector<float> noiseL(kRate), noiseR(kRate);
-    for (size_t i = 0; i < kRate; ++i)
-    {
-        noiseL[i] = 0.3f * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
-        noiseR[i] = 0.3f * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
-    }
+    const std::vector<float> noiseL = noiseSignal(kRate, 0.3f, 3);
+    const std::vector<float> noiseR = noiseSignal(kRate, 0.3f, 4);
     PresetRender left(343);
     left.play(noiseL, noiseR);
     PresetRender right(344);

@@ -232,7 +232,8 @@ TEST(OutputStage, NonFiniteInputIsNotPassedOn)
 // After one non-finite input sample every program that draws no noise
 // returns to exactly what a fresh engine plays: lines, signal states,
 // oscillator phases, write position and limiter all start again once the
-// value is caught (at once, or when a delay line gives it back).
+// value is caught (at once, or when a delay line gives it back). A program
+// in which no module meets it plays on as if it had not come.
 TEST(OutputStage, AfterANonFiniteInputEveryProgramPlaysAsAFreshEngine)
 {
     const size_t n = 512;
@@ -273,15 +274,26 @@ TEST(OutputStage, AfterANonFiniteInputEveryProgramPlaysAsAFreshEngine)
         // Played for a while first, so that phases and lines have moved on.
         for (int b = 0; b < 3; ++b)
             play(*hit, clean);
+        // Gets the clean block instead: a value no module meets changes nothing.
+        auto twin = engineFor(program);
+        for (int b = 0; b < 3; ++b)
+            play(*twin, clean);
         bool restarted = false;
+        bool unchanged = true;
         for (int b = 0; b < 200 && !restarted; ++b)
         {
-            for (float v : play(*hit, b == 0 ? bad : clean))
+            const auto out = play(*hit, b == 0 ? bad : clean);
+            for (float v : out)
                 ASSERT_TRUE(std::isfinite(v));
+            unchanged = unchanged && out == play(*twin, clean);
             // A restart leaves the pool to be cleared before the next block.
             restarted = hit->modRuntime->clearPoolRequest == 1;
         }
-        ASSERT_TRUE(restarted);
+        if (!restarted)
+        {
+            EXPECT_TRUE(unchanged) << "the value stayed unseen, yet the sound changed";
+            continue;
+        }
         auto fresh = engineFor(program);
         for (int b = 0; b < 8; ++b)
             ASSERT_TRUE(play(*hit, clean) == play(*fresh, clean)) << "block " << b;

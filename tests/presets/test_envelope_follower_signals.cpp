@@ -63,7 +63,7 @@ TEST(EnvelopeFollowerSignals, InputLevelMovesAPitchOrARingFrequency)
         p.play(sineSignal(samplesAt(2.0), 1000.0f, level));
         const double all = rms(p.outL, samplesAt(1.0), samplesAt(2.0));
         EXPECT_GT(all, 0.1 * level);
-        EXPECT_LT(toneAmplitude(p.outL, samplesAt(1.0), samplesAt(2.0), 1000.0), 0.01 * all) << level;
+        EXPECT_LT(lineAmplitude(p.outL, samplesAt(1.0), samplesAt(2.0), 1000.0), 0.01 * all) << level;
     }
 
     // A step up in level lengthens the delay for a moment and lowers the
@@ -90,7 +90,7 @@ TEST(EnvelopeFollowerSignals, InputLevelMovesAPitchOrARingFrequency)
         const double frequencies[] = {1000.0, 3000.0, 6000.0};
         for (int k = 0; k < 3; ++k)
         {
-            const double gain = toneAmplitude(p.outL, samplesAt(1.0), samplesAt(2.0), frequencies[k]) / c.level;
+            const double gain = lineAmplitude(p.outL, samplesAt(1.0), samplesAt(2.0), frequencies[k]) / c.level;
             EXPECT_NEAR(gain, gains[k], 0.25 * gains[k]) << frequencies[k] << " Hz at " << c.level;
         }
     }
@@ -108,7 +108,7 @@ TEST(EnvelopeFollowerSignals, GatesAndCompressorsFollowTheLevel)
     {
         Preset p(g.slot, g.name);
         p.play(sineSignal(samplesAt(1.0), 1000.0f, g.level));
-        const double gain = toneAmplitude(p.outL, samplesAt(0.5), samplesAt(1.0), 1000.0) / g.level;
+        const double gain = lineAmplitude(p.outL, samplesAt(0.5), samplesAt(1.0), 1000.0) / g.level;
         EXPECT_GE(gain, g.low) << g.name << " at " << g.level;
         EXPECT_LE(gain, g.high) << g.name << " at " << g.level;
     }
@@ -143,8 +143,8 @@ TEST(EnvelopeFollowerSignals, GatesAndCompressorsFollowTheLevel)
     {
         Preset p(66, "Subliminablizer");
         p.play(sineSignal(samplesAt(2.0), 300.0f, 0.3f), steppedSine(1000.0, {0.5f, 0.05f}, 1.0));
-        EXPECT_NEAR(toneAmplitude(p.outL, samplesAt(0.5), samplesAt(1.0), 300.0), 0.014, 0.002) << "music loud";
-        EXPECT_NEAR(toneAmplitude(p.outL, samplesAt(1.5), samplesAt(2.0), 300.0), 0.0014, 0.0002) << "music soft";
+        EXPECT_NEAR(lineAmplitude(p.outL, samplesAt(0.5), samplesAt(1.0), 300.0), 0.014, 0.002) << "music loud";
+        EXPECT_NEAR(lineAmplitude(p.outL, samplesAt(1.5), samplesAt(2.0), 300.0), 0.0014, 0.0002) << "music soft";
     }
 }
 
@@ -162,11 +162,11 @@ TEST(EnvelopeFollowerSignals, DeEssersTakeTheSibilanceOut)
         SCOPED_TRACE(p.record().name);
         p.play(in);
         const size_t from = samplesAt(1.05), to = samplesAt(1.15);
-        const double voice = toneAmplitude(p.outL, from, to, 1000.0);
-        const double sibilance = toneAmplitude(p.outL, from, to, 6000.0);
+        const double voice = lineAmplitude(p.outL, from, to, 1000.0);
+        const double sibilance = lineAmplitude(p.outL, from, to, 6000.0);
         EXPECT_GT(voice, 0.01);
         EXPECT_LT(20.0 * std::log10(sibilance / voice), -12.0);
         // Without sibilance the voice passes.
-        EXPECT_GT(toneAmplitude(p.outL, samplesAt(0.5), samplesAt(0.9), 1000.0), 0.3 * 0.4);
+        EXPECT_GT(lineAmplitude(p.outL, samplesAt(0.5), samplesAt(0.9), 1000.0), 0.3 * 0.4);
     }
 }

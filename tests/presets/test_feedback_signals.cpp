@@ -169,10 +169,10 @@ TEST(FeedbackSignals, ResonatingLoopsRingAtTheirPitches)
         {
             Preset on(c.slot, c.name);
             on.play(sineSignal(samplesAt(3.0), float(k * c.spacing), 0.1f));
-            const double peak = toneAmplitude(on.outL, samplesAt(2.0), samplesAt(3.0), k * c.spacing) / 0.1;
+            const double peak = lineAmplitude(on.outL, samplesAt(2.0), samplesAt(3.0), k * c.spacing) / 0.1;
             Preset off(c.slot, c.name);
             off.play(sineSignal(samplesAt(3.0), float((k + 0.5) * c.spacing), 0.1f));
-            const double between = toneAmplitude(off.outL, samplesAt(2.0), samplesAt(3.0), (k + 0.5) * c.spacing) / 0.1;
+            const double between = lineAmplitude(off.outL, samplesAt(2.0), samplesAt(3.0), (k + 0.5) * c.spacing) / 0.1;
             if (k == 1)
             {
                 EXPECT_NEAR(peak, c.peak, 0.15 * c.peak) << c.name;
@@ -186,8 +186,7 @@ TEST(FeedbackSignals, ResonatingLoopsRingAtTheirPitches)
     // 15 ms at 5 s, 5 ms at 15 s.
     {
         Preset p(76, "Sitar Drone Sweep");
-        std::srand(3);
-        p.play(noiseBurst(samplesAt(15.3), 0.1f, 3));
+        p.play(noiseSignal(samplesAt(15.3), 0.1f, 3));
         struct Window { double at; double expectedMs; };
         for (const Window& w : {Window {5.0, 15.0}, Window {15.0, 5.0}})
         {

@@ -26,7 +26,7 @@ double sineGain(uint64_t slot, const char* name, double frequency, float amplitu
 {
     Preset p(slot, name);
     p.play(sineSignal(samplesAt(1.5), float(frequency), amplitude));
-    return toneAmplitude(p.outL, samplesAt(1.0), samplesAt(1.5), frequency) / amplitude;
+    return lineAmplitude(p.outL, samplesAt(1.0), samplesAt(1.5), frequency) / amplitude;
 }
 
 // The zero crossings in consecutive windows: where a noise band sits.
@@ -146,8 +146,8 @@ TEST(FilterEffectsSignals, BandLimitsAndAddedHarmonics)
     // The bass boost keeps 60 Hz, adds its third harmonic, and leaves 1 kHz lower.
     Preset bass(87, "Psychoacoustic Bass Boost");
     bass.play(sineSignal(samplesAt(1.5), 60.0f, 0.3f));
-    const double fundamental = toneAmplitude(bass.outL, samplesAt(1.0), samplesAt(1.5), 60.0);
-    const double third = toneAmplitude(bass.outL, samplesAt(1.0), samplesAt(1.5), 180.0);
+    const double fundamental = lineAmplitude(bass.outL, samplesAt(1.0), samplesAt(1.5), 60.0);
+    const double third = lineAmplitude(bass.outL, samplesAt(1.0), samplesAt(1.5), 180.0);
     EXPECT_NEAR(fundamental / 0.3, 1.0, 0.15);
     EXPECT_NEAR(20.0 * std::log10(third / fundamental), -27.0, 3.0);
     EXPECT_NEAR(sineGain(87, "Psychoacoustic Bass Boost", 1000.0, 0.3f), 0.37, 0.05);
@@ -206,13 +206,7 @@ TEST(FilterEffectsSignals, NoisesPlayWithoutInput)
         const std::vector<double> right = levelCurve(p.outR, samplesAt(0.005));
         EXPECT_NEAR(0.005 * double(repeatLag(left, 0, 6, 60)), 0.1, 0.005);
         EXPECT_NEAR(0.005 * double(repeatLag(right, 0, 6, 60)), 0.1, 0.005);
-        double meanL = 0.0, meanR = 0.0;
-        for (size_t i = 0; i < left.size(); ++i)
-            meanL += left[i] / double(left.size()), meanR += right[i] / double(right.size());
-        double together = 0.0;
-        for (size_t i = 0; i < left.size(); ++i)
-            together += (left[i] - meanL) * (right[i] - meanR);
-        EXPECT_LT(together, 0.0) << "left loud while right is soft";
+        EXPECT_LT(correlation(left, right), -0.2) << "left loud while right is soft";
     }
 }
 

@@ -301,39 +301,27 @@ constexpr FactorySlider kEnvRemoverSliders[] = {
 };
 
 // Lisper
+// Modules as in "De-esser" where they refer to it.
 constexpr FactoryModule kLisperModules[] = {
-    {.module = 0, .sourceType = kSourceStereoIn, .processType = kProcessHighPass,
-     .dcOffset = 0x41A00000 /* 20 */, .filterFreq = 0x44FA0000 /* 2000 */, .timeSamples = 0x47AC4400 /* 88200 */,
-     .outOn = {0, 0}, .modType = {kModMix, kModNone}, .modAmount = {0x41200000 /* 10 */, 0x3F800000 /* 1 */}},
-    {.module = 1, .processType = kProcessEnvFollow, .dcOffset = 0x3F800000 /* 1 */,
-     .decayCoef = 0x3F7FF5B3 /* 0.9998428 */, .filterFreq = 0x42C80000 /* 100 */,
-     .timeSamples = 0x4589D000 /* 4410 */, .outOn = {0, 0}, .modType = {kModFilterFreq, kModNone},
-     .modTarget = {3, 2}, .modAmount = {0xBF800000 /* -1 */, 0x3F800000 /* 1 */}},
-    {.module = 2, .sourceType = kSourceStereoIn, .processType = kProcessDelay, .dcOffset = 0x3F000000 /* 0.5 */,
-     .filterFreq = 0x42480000 /* 50 */, .timeSamples = 0x4509D000 /* 2205 */, .outOn = {0, 0},
-     .outLevel = {0x3F000000 /* 0.5 */, 0x3F000000 /* 0.5 */}, .modType = {kModMix, kModNone}},
+    kDeEsserModules[0],
+    kDeEsserModules[1],
+    kDeEsserModules[2],
     {.module = 3, .processType = kProcessLowPass, .dcOffset = 0x41F00000 /* 30 */,
      .filterFreq = 0x453B8000 /* 3000 */, .timeSamples = 0x48013301 /* 132300.02 */,
      .outLevel = {0x4019999A /* 2.4 */, 0x4019999A /* 2.4 */}},
-    {.module = 7, .sourceType = kSourceStereoIn, .processType = 0,
-     .outLevel = {0x00000000 /* 0 */, 0x00000000 /* 0 */}},
+    kDeEsserModules[4],
 };
+// Sliders as in "De-esser" where they refer to it.
 constexpr FactorySlider kLisperSliders[] = {
-    {.name = "Highpass Freq Hz", .min = 0x44BB8000 /* 1500 */, .max = 0x453B8000 /* 3000 */,
-     .current = 0x44FA0000 /* 2000 */, .targets = {{targetCode(0, kParamProcessValue1)}}},
-    {.name = "Detector Gain", .min = 0x00000000 /* 0 */, .max = 0x44FA0000 /* 2000 */,
-     .current = 0x447A0000 /* 1000 */, .targets = {{targetCode(0, kParamModAmountA)}}},
-    {.name = "EnvFol Time ms", .min = 0x420C0000 /* 35 */, .max = 0x43480000 /* 200 */,
-     .current = 0x42C80000 /* 100 */, .targets = {{targetCode(1, kParamProcessValue1)}}},
-    {.name = "Output Delay ms", .min = 0x420C0000 /* 35 */, .max = 0x43480000 /* 200 */,
-     .current = 0x42480000 /* 50 */, .targets = {{targetCode(2, kParamProcessValue1)}}},
-    {.name = "Lowpass Freq Hz", .min = 0x44BB8000 /* 1500 */, .max = 0x459C4000 /* 5000 */,
-     .current = 0x453B8000 /* 3000 */, .targets = {{targetCode(3, kParamProcessValue1)}}},
+    kDeEsserSliders[0],
+    kDeEsserSliders[1],
+    kDeEsserSliders[2],
+    kDeEsserSliders[3],
+    kDeEsserSliders[4],
     {.name = "Wet Mix", .min = 0x00000000 /* 0 */, .max = 0x43C80000 /* 400 */,
      .current = 0x43700001 /* 240.00002 */,
      .targets = {{targetCode(3, kParamOutLevelL)}, {targetCode(3, kParamOutLevelR)}}},
-    {.name = "Dry Mix", .min = 0x00000000 /* 0 */, .max = 0x43480000 /* 200 */, .current = 0x00000000 /* 0 */,
-     .targets = {{targetCode(7, kParamOutLevelL)}, {targetCode(7, kParamOutLevelR)}}},
+    kDeEsserSliders[6],
 };
 
 // Noise Gate

@@ -204,6 +204,7 @@ constexpr FactorySlider kEnvFolWahSliders[] = {
 };
 
 // Four-Fold Wah
+// Modules as in "EnvFol Wah" where they refer to it.
 constexpr FactoryModule kFourFoldWahModules[] = {
     {.module = 0, .sourceType = kSourceSine, .frequency = 0x3E99999B /* 0.30000004 */, .outOn = {0, 0},
      .outLevel = {0x3F000000 /* 0.5 */, 0x3F000000 /* 0.5 */}, .modType = {kModFilterFreq, kModNone},
@@ -212,17 +213,10 @@ constexpr FactoryModule kFourFoldWahModules[] = {
      .filterFreq = 0x447A0000 /* 1000 */, .filterQ = 0x40600000 /* 3.5 */, .timeSamples = 0x472C4400 /* 44100 */,
      .outLevel = {0x3F99999A /* 1.2 */, 0x3F99999A /* 1.2 */}},
     {.module = 2, .sourceType = kSourceStereoIn},
-    {.module = 4, .sourceType = kSourceStereoIn, .outOn = {0, 0}, .modType = {kModMix, kModMix},
-     .modTarget = {1, 5}},
-    {.module = 5, .processType = kProcessDelay, .dcOffset = 0x3E428F5C /* 0.19 */,
-     .filterFreq = 0x41980000 /* 19 */, .timeSamples = 0x4451799B /* 837.9001 */, .outOn = {0, 0},
-     .modType = {kModMix, kModMix}, .modTarget = {1, 6}},
-    {.module = 6, .processType = kProcessDelay, .dcOffset = 0x3EA8F5C2 /* 0.32999998 */,
-     .filterFreq = 0x42040000 /* 33 */, .timeSamples = 0x44B5E99A /* 1455.3 */, .outOn = {0, 0},
-     .modType = {kModMix, kModMix}, .modTarget = {1, 7}},
-    {.module = 7, .processType = kProcessDelay, .dcOffset = 0x3EF0A3D7 /* 0.47 */,
-     .filterFreq = 0x423C0000 /* 47 */, .timeSamples = 0x45018B34 /* 2072.7002 */, .outOn = {0, 0},
-     .modType = {kModMix, kModNone}, .modTarget = {1, 0}},
+    kEnvFolWahModules[3],
+    kEnvFolWahModules[4],
+    kEnvFolWahModules[5],
+    kEnvFolWahModules[6],
 };
 constexpr FactorySlider kFourFoldWahSliders[] = {
     {.name = "FilterMod Depth", .min = 0x00000000 /* 0 */, .max = 0x42C80000 /* 100 */,
@@ -1115,31 +1109,24 @@ constexpr FactorySlider kWinchesterWahSliders[] = {
 };
 
 // Wind Noise
+// Modules as in "Surf Noise" where they refer to it.
 constexpr FactoryModule kWindNoiseModules[] = {
     {.module = 0, .sourceType = kSourceNoise, .processType = kProcessBandPass, .dcOffset = 0x40900000 /* 4.5 */,
      .filterFreq = 0x43E10000 /* 450 */, .filterQ = 0x40E00000 /* 7 */, .timeSamples = 0x469B0A00 /* 19845 */,
      .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}},
-    {.module = 1, .sourceType = kSourceTriangle, .frequency = 0x3DCCCCCD /* 0.1 */, .outOn = {0, 0},
-     .modType = {kModFilterFreq, kModFreq}, .modTarget = {0, 3},
-     .modAmount = {0x3F333333 /* 0.7 */, 0x3F666666 /* 0.9 */}},
+    kSurfNoiseModules[1],
     {.module = 2, .sourceType = kSourceNoise, .processType = kProcessBandPass, .dcOffset = 0x41100000 /* 9 */,
      .filterFreq = 0x44610000 /* 900 */, .filterQ = 0x40955556 /* 4.666667 */,
      .timeSamples = 0x471B0A00 /* 39690 */, .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}},
-    {.module = 3, .sourceType = kSourceTriangle, .frequency = 0x3E4CCCCD /* 0.2 */,
-     .phaseOffset = 0x408103C6 /* 4.0317106 */, .outOn = {0, 0}, .modType = {kModFilterFreq, kModFreq},
-     .modTarget = {2, 5}, .modAmount = {0x3F333333 /* 0.7 */, 0x3F666666 /* 0.9 */}},
+    kSurfNoiseModules[3],
     {.module = 4, .sourceType = kSourceNoise, .processType = kProcessBandPass, .dcOffset = 0x40400000 /* 3 */,
      .filterFreq = 0x43960000 /* 300 */, .filterQ = 0x40E00000 /* 7 */,
      .timeSamples = 0x464EB801 /* 13230.001 */, .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}},
-    {.module = 5, .sourceType = kSourceTriangle, .frequency = 0x3E99999A /* 0.3 */,
-     .phaseOffset = 0x3F449809 /* 0.7679449 */, .outOn = {0, 0}, .modType = {kModFilterFreq, kModFreq},
-     .modTarget = {4, 7}, .modAmount = {0x3F333333 /* 0.7 */, 0x3F666666 /* 0.9 */}},
+    kSurfNoiseModules[5],
     {.module = 6, .sourceType = kSourceNoise, .processType = kProcessBandPass, .dcOffset = 0x40000000 /* 2 */,
      .filterFreq = 0x43480000 /* 200 */, .filterQ = 0x40E00000 /* 7 */, .timeSamples = 0x4609D000 /* 8820 */,
      .outLevel = {0x40000000 /* 2 */, 0x40000000 /* 2 */}},
-    {.module = 7, .sourceType = kSourceTriangle, .frequency = 0x3F000000 /* 0.5 */,
-     .phaseOffset = 0x4009646F /* 2.146755 */, .outOn = {0, 0}, .modType = {kModFilterFreq, kModFreq},
-     .modTarget = {6, 1}, .modAmount = {0x3F000000 /* 0.5 */, 0x3F4CCCCC /* 0.79999995 */}},
+    kSurfNoiseModules[7],
 };
 constexpr FactorySlider kWindNoiseSliders[] = {
     {.name = "Filter Cutoffs", .min = 0x42200000 /* 40 */, .max = 0x447A0000 /* 1000 */,

@@ -97,12 +97,13 @@ bool generateSignal(const std::string& signal, double sampleRate, int channels, 
             const double age = t - note * every;
             if (age >= ring)
                 continue;
-            // Down by 60 dB at the end of the ring, then closed smoothly to 0.
+            // About 60 dB down over the ring, and exactly 0 at its end.
             const double envelope = std::min(1.0, age / attack) * std::exp(-6.9 * age / ring) * (1.0 - age / ring);
             const double pitch = freq * steps[size_t(note) % std::size(steps)];
             double v = 0.0;
             for (size_t h = 0; h < std::size(partials); ++h)
                 v += partials[h] * std::exp(-3.0 * double(h) * age / ring) * std::sin(2.0 * M_PI * pitch * double(h + 1) * age);
+            // 1.45, the partials' sum: a note peaks below AMP.
             const float sample = float(amp / 1.45 * envelope * v);
             for (auto& ch : out.channels)
                 ch[i] = sample;

@@ -1,5 +1,5 @@
 // Plays every factory program, and two synthetic worst cases, on a fixed
-// test signal at 44.1 kHz stereo in 512-sample blocks and prints the
+// test signal at 44.1 kHz (--rate) stereo in 512-sample blocks and prints the
 // real-time factor and nanoseconds per sample frame of the block loop.
 //
 // Every run also prints a checksum of the output samples, so that a change
@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr float kRate = 44100.0f;
+float gRate = 44100.0f;
 constexpr int32_t kBlock = 512;
 
 struct Result
@@ -45,7 +45,7 @@ void makeSignal(std::vector<float>& left, std::vector<float>& right)
     uint32_t noise = 12345u;
     for (size_t i = 0; i < left.size(); ++i)
     {
-        const double t = double(i) / double(kRate);
+        const double t = double(i) / double(gRate);
         const double hz = 80.0 * std::pow(2.0, std::fmod(t, 2.0) * 4.0);
         noise = noise * 1664525u + 1013904223u;
         const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
@@ -98,12 +98,12 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
         float* out[2] = {outL.data(), outR.data()};
         const double t0 = threadSeconds();
         engine.applyPendingSliders();
-        engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, kRate);
+        engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, gRate);
         seconds += threadSeconds() - t0;
         h = hashSamples(h, outL.data(), kBlock);
         h = hashSamples(h, outR.data(), kBlock);
     }
-    const double audio = double(frames) / double(kRate);
+    const double audio = double(frames) / double(gRate);
     return {name, audio / seconds, seconds * 1e9 / double(frames), h};
 }
 
@@ -230,7 +230,7 @@ void selectSynthetic(AKov& engine, uint64_t slot, Setup setup)
     PresetRecord& r = engine.bank[slot];
     setup(r);
     r.flags = uint16_t(r.flags | kFlagStereo);
-    r.sampleRate = int32_t(kRate);
+    r.sampleRate = int32_t(gRate);
     engine.selectProgram(slot == 0 ? 1 : 0, 0);
     engine.selectProgram(slot, 0);
 }
@@ -263,6 +263,8 @@ int main(int argc, char** argv)
             checkFile = argv[++a];
         else if (std::strcmp(argv[a], "--repeats") == 0 && a + 1 < argc)
             gRepeats = std::max(1, std::atoi(argv[++a]));
+        else if (std::strcmp(argv[a], "--rate") == 0 && a + 1 < argc)
+            gRate = float(std::atof(argv[++a]));
         else if (std::strcmp(argv[a], "--quiet") == 0)
             quiet = true;
         else if (std::strcmp(argv[a], "--programs-only") == 0)
@@ -280,16 +282,16 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--rate HZ] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
             return 2;
         }
     }
 
-    std::vector<float> sigL(size_t(seconds * kRate)), sigR(sigL.size());
+    std::vector<float> sigL(size_t(seconds * gRate)), sigR(sigL.size());
     makeSignal(sigL, sigR);
 
     AKov engine(nullptr);
-    engine.setSampleRate(kRate);
+    engine.setSampleRate(gRate);
     engine.setBlockSize(kBlock);
     engine.createDspState();
 
@@ -328,8 +330,8 @@ int main(int argc, char** argv)
     {
         const auto slowest = std::min_element(programs.begin(), programs.end(),
                                               [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
-        std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
-                    kBlock, gRepeats);
+        std::printf("\n%zu programs, %.1f s of %.1f kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
+                    gRate / 1000.0f, kBlock, gRepeats);
         std::printf("real-time factor: min %.1fx  median %.1fx  max %.1fx\n", *std::min_element(factors.begin(), factors.end()),
                     median(factors), *std::max_element(factors.begin(), factors.end()));
         std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
@@ -350,7 +352,7 @@ int main(int argc, char** argv)
             std::perror(saveFile);
             return 2;
         }
-        std::fprintf(f, "%.3f\n", seconds);
+        std::fprintf(f, "%.3f %.1f\n", seconds, double(gRate));
         for (const Result& r : all)
             std::fprintf(f, "%016llx\t%s\n", static_cast<unsigned long long>(r.checksum), r.name.c_str());
         std::fclose(f);
@@ -365,9 +367,11 @@ int main(int argc, char** argv)
             return 2;
         }
         double savedSeconds = 0.0;
-        if (std::fscanf(f, "%lf\n", &savedSeconds) != 1 || std::fabs(savedSeconds - seconds) > 1e-9)
+        double savedRate = 0.0;
+        if (std::fscanf(f, "%lf %lf\n", &savedSeconds, &savedRate) != 2 || std::fabs(savedSeconds - seconds) > 1e-9
+            || savedRate != double(gRate))
         {
-            std::fprintf(stderr, "%s was written for another signal length\n", checkFile);
+            std::fprintf(stderr, "%s was written for another signal length or rate\n", checkFile);
             std::fclose(f);
             return 2;
         }

@@ -9,6 +9,11 @@
 // Times are the thread's CPU time, best of --repeats runs (default 3) of
 // --seconds of signal (default 5); --slots N-M, --programs-only and
 // --synthetic-only narrow the run for profiling.
+//
+// With --peer PLUGIN.so (repeatable) it times the built plug-in bundle
+// instead, through the test host, interleaved with the given plug-ins, and
+// prints each program's speed as a ratio to theirs (PeerComparison.h);
+// tools/run-benchmark.sh installs the usual peers and runs both modes.
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +26,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
+#include "engine/NoDenormals.h"
 #include "engine/PresetBank.h"
+#include "tools/benchmark/BenchmarkSignal.h"
+#include "tools/benchmark/PeerComparison.h"
 
 namespace
 {
@@ -37,34 +47,6 @@ struct Result
     double nsPerFrame;
     uint64_t checksum;
 };
-
-// A tone gliding over four octaves, bursts of noise and clicks; the right
-// channel differs from the left.
-void makeSignal(std::vector<float>& left, std::vector<float>& right)
-{
-    uint32_t noise = 12345u;
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        const double t = double(i) / double(gRate);
-        const double hz = 80.0 * std::pow(2.0, std::fmod(t, 2.0) * 4.0);
-        noise = noise * 1664525u + 1013904223u;
-        const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
-        const bool burst = std::fmod(t, 0.5) < 0.05;
-        const bool click = i % 11025 == 0;
-        const float tone = float(0.6 * std::sin(2.0 * M_PI * hz * t));
-        left[i] = tone + (burst ? 0.3f * white : 0.0f) + (click ? 0.9f : 0.0f);
-        right[i] = 0.8f * tone - (burst ? 0.2f * white : 0.0f);
-    }
-}
-
-// CPU time of this thread: time the scheduler gives to others on a shared
-// machine does not count.
-double threadSeconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
 
 uint64_t hashSamples(uint64_t h, const float* v, size_t n)
 {
@@ -97,8 +79,12 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
         float* in[2] = {left.data(), right.data()};
         float* out[2] = {outL.data(), outR.data()};
         const double t0 = threadSeconds();
-        engine.applyPendingSliders();
-        engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, gRate);
+        {
+            // As the audio callbacks run it.
+            const ScopedNoDenormalsMode noDenormals;
+            engine.applyPendingSliders();
+            engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, gRate);
+        }
         seconds += threadSeconds() - t0;
         h = hashSamples(h, outL.data(), kBlock);
         h = hashSamples(h, outR.data(), kBlock);
@@ -108,6 +94,18 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
 }
 
 int gRepeats = 3;
+
+// A path relative to the directory of this executable.
+std::string besideThisProgram(const char* relative)
+{
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (len <= 0)
+        return relative;
+    std::string dir(self, size_t(len));
+    dir.resize(dir.find_last_of('/') + 1);
+    return dir + relative;
+}
 
 // The machine is shared: each program is played several times from a
 // fresh run-time reset and the fastest run counts; the checksum is that of
@@ -235,12 +233,6 @@ void selectSynthetic(AKov& engine, uint64_t slot, Setup setup)
     engine.selectProgram(slot, 0);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,10 +245,16 @@ int main(int argc, char** argv)
     bool factory = true;
     long firstSlot = 0;
     long lastSlot = long(kProgramCount) - 1;
+    bool rateGiven = false;
+    bool secondsGiven = false;
+    PeerOptions peerOptions;
     for (int a = 1; a < argc; ++a)
     {
         if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
+        {
             seconds = std::atof(argv[++a]);
+            secondsGiven = true;
+        }
         else if (std::strcmp(argv[a], "--save") == 0 && a + 1 < argc)
             saveFile = argv[++a];
         else if (std::strcmp(argv[a], "--check") == 0 && a + 1 < argc)
@@ -264,7 +262,16 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[a], "--repeats") == 0 && a + 1 < argc)
             gRepeats = std::max(1, std::atoi(argv[++a]));
         else if (std::strcmp(argv[a], "--rate") == 0 && a + 1 < argc)
+        {
             gRate = float(std::atof(argv[++a]));
+            rateGiven = true;
+        }
+        else if (std::strcmp(argv[a], "--peer") == 0 && a + 1 < argc)
+            peerOptions.peers.push_back(argv[++a]);
+        else if (std::strcmp(argv[a], "--plugin") == 0 && a + 1 < argc)
+            peerOptions.korvane = argv[++a];
+        else if (std::strcmp(argv[a], "--rounds") == 0 && a + 1 < argc)
+            peerOptions.rounds = std::max(1, std::atoi(argv[++a]));
         else if (std::strcmp(argv[a], "--quiet") == 0)
             quiet = true;
         else if (std::strcmp(argv[a], "--programs-only") == 0)
@@ -282,13 +289,32 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--rate HZ] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--seconds S] [--repeats R] [--rate HZ] [--save FILE | --check FILE] [--quiet]\n"
+                         "          [--programs-only | --synthetic-only | --slots N[-M]]\n"
+                         "       %s --peer PLUGIN.so [--peer PLUGIN.so ...] [--plugin Korvane.vst] [--rounds R]\n"
+                         "          [--rate HZ (48000)] [--seconds S (2)] [--slots N[-M]] [--quiet]\n",
+                         argv[0], argv[0]);
             return 2;
         }
     }
 
+    if (!peerOptions.peers.empty())
+    {
+        if (peerOptions.korvane.empty())
+            peerOptions.korvane = besideThisProgram("../Korvane.vst");
+        if (rateGiven)
+            peerOptions.rate = double(gRate);
+        if (secondsGiven)
+            peerOptions.seconds = seconds;
+        peerOptions.firstSlot = firstSlot;
+        peerOptions.lastSlot = lastSlot;
+        peerOptions.quiet = quiet;
+        return runPeerComparison(peerOptions);
+    }
+
     std::vector<float> sigL(size_t(seconds * gRate)), sigR(sigL.size());
-    makeSignal(sigL, sigR);
+    makeSignal(sigL, sigR, double(gRate));
 
     AKov engine(nullptr);
     engine.setSampleRate(gRate);

@@ -215,10 +215,16 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         float value = 0.0f;
     };
+    // The Sine LFO's sine: the latest value, and the anchor phase it is
+    // stepped from with a short series (lfoSine in Sources.h); a NaN anchor
+    // means none yet.
     struct LfoMemo
     {
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
+        double anchor = __builtin_nan("");
+        double anchorSin = 0.0;
+        double anchorCos = 1.0;
     };
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];

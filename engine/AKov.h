@@ -25,6 +25,8 @@ constexpr uint16_t kEngineFlags = 0x0300;
 constexpr uint32_t kPresetChunkSize = 2544;
 constexpr uint32_t kBankChunkSize = 885044;
 constexpr int64_t kMidiLearnIdle = -1;
+// Host rates above this (or not positive, or not a number) count as 44100.
+constexpr float kMaxSampleRate = 1.0e6f;
 
 class AKov : public AudioEffectX
 {
@@ -43,6 +45,7 @@ public:
     void updateBlockBuffers();
     // Host set-up / reset / resume, host not processing; takes no lock.
     void resetEngine();
+    // The host's rate, or 44100 when it is not usable. Any thread.
     float getSampleRateOrDefault() const;
     int64_t currentBlockSize() const;
 
@@ -63,8 +66,10 @@ public:
     void allocateDelayLines();
 
     // ---- tail time (TailTime.cpp) ----
+    // Engine mutex held (the record may change under an unlocked read).
     bool hasMixCycle() const;
     double computeTailSeconds() const;
+    // Any non-audio thread (or a MIDI program change); takes the engine mutex.
     void updateTail();
 
     // ---- module codes (ModuleCodes.cpp) ----
@@ -153,8 +158,11 @@ public:
     int64_t midiLearnSlider() const { return midiLearnState.load(); }
 
     // ---- clip indicator (dsp/OutputStage.cpp) ----
+    // Any thread, no lock: the flags move as whole values.
     void setClipIndicator();
     void clearClipIndicator();
+    // A block clipped since the indicator was last lit or cleared.
+    bool isClipLatched() const;
 
     // ---- engine's own VST face (VstFace.cpp) ----
     // Reached only through the base's dispatcher; no host receives this record.
@@ -210,7 +218,8 @@ public:
     uint32_t* sliderCurve = nullptr;
     uint8_t tempoSynced = 0;
     std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
-    int64_t currentProgram = 0;
+    // Read by the host's threads without the lock; written under it.
+    std::atomic<int64_t> currentProgram {0};
     float savedSliderMin[kSliderCount] = {};
     float savedSliderMax[kSliderCount] = {};
     float savedSliderCurrent[kSliderCount] = {};
@@ -218,7 +227,8 @@ public:
     // Armed flag and learning slider as one value, so that no thread sees one
     // without the other: kMidiLearnIdle, or the slider 0..6 being learned.
     std::atomic<int64_t> midiLearnState {kMidiLearnIdle};
-    double tailSeconds = 0.0;
+    // Published whole: the host's tail query reads it on any thread.
+    std::atomic<double> tailSeconds {0.0};
     EngineMutex* engineMutex = nullptr;
     std::atomic<float> hostTempo {120.0f};
 

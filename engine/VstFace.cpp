@@ -71,22 +71,29 @@ void AKov::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     if (out[1] == nullptr)
         out[1] = out[0];
 
+    // The block is processed in place in the outputs: the processing touches
+    // its input (the denormal guard), and the host's input buffers may feed
+    // other plug-ins. A busy engine passes the copied input on unchanged.
+    if (sampleFrames > 0)
+        for (int ch = 0; ch < 2; ++ch)
+            if (in[ch] != out[ch] && in[ch] != nullptr && out[ch] != nullptr)
+                std::memmove(out[ch], in[ch], size_t(sampleFrames) * sizeof(float));
+    if (out[0] != nullptr)
+    {
+        in[0] = out[0];
+        in[1] = out[1];
+    }
+
     if (engineMutex->tryLock())
     {
         applyPendingSliders();
         // A negative count would become a huge unsigned one: such a block has nothing to process.
-        if (dsp != nullptr && sampleFrames > 0)
+        if (dsp != nullptr && sampleFrames > 0 && in[0] != nullptr && out[0] != nullptr)
             dsp->processSamples(in, out, 2, uint64_t(sampleFrames), 1, getSampleRateOrDefault());
         engineMutex->unlock();
-        if (dsp != nullptr && dsp->clipIndicator == 0 && dsp->clipped == 1)
+        if (isClipLatched())
             setClipIndicator();
-        return;
     }
-
-    if (inputs != outputs && sampleFrames > 0)
-        for (int ch = 0; ch < 2; ++ch)
-            if (in[ch] != out[ch] && in[ch] != nullptr && out[ch] != nullptr)
-                std::memmove(out[ch], in[ch], size_t(sampleFrames) * sizeof(float));
 }
 
 VstInt32 AKov::processEvents(VstEvents* events)

@@ -177,7 +177,8 @@ public:
     float getParameter(VstInt32 index) override;
     // Non-audio thread; takes the engine mutex through selectProgram.
     void setProgram(VstInt32 program) override;
-    // Non-audio thread, no lock; texts are bounded copies to and from the current record.
+    // Non-audio thread; program names are copied under the engine mutex,
+    // the other texts are bounded copies from the current record.
     void setProgramName(char* name) override;
     void getProgramName(char* name) override;
     void getParameterLabel(VstInt32 index, char* label) override;

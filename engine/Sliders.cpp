@@ -103,7 +103,8 @@ float AKov::getSliderNormalized(uint64_t k) const
 {
     if (k >= uint64_t(kSliderCount))
         return 0.0f;
-    PresetRecord& r = *currentRecord;
+    // Read whole: a program change replaces it under the lock.
+    PresetRecord& r = *loadWhole(currentRecord);
     if (loadWhole(r.sliderTarget[k][0]) == 0)
         return 0.0f;
     const float x = repairSliderRange(r, k, false, loadWhole(r.sliderCurrent[k]));
@@ -123,7 +124,8 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
     else if (v < 0.0f)
         v = 0.0f;
 
-    PresetRecord& r = *currentRecord;
+    // Read whole: a program change replaces it under the lock.
+    PresetRecord& r = *loadWhole(currentRecord);
     if (apply != 0 && loadWhole(r.sliderTarget[k][0]) != 0)
     {
         storeWhole(r.sliderCurrent[k], sliderFromNormalized(k, v));
@@ -145,7 +147,7 @@ float AKov::sliderFromNormalized(uint64_t k, float v) const
 {
     if (k >= uint64_t(kSliderCount))
         return v;
-    const PresetRecord& r = *currentRecord;
+    const PresetRecord& r = *loadWhole(currentRecord);
     return curveValue(loadWhole(sliderCurve[k]), loadWhole(r.sliderMin[k]), loadWhole(r.sliderMax[k]), v);
 }
 
@@ -160,7 +162,7 @@ float AKov::sliderToNormalized(uint64_t k, float x)
 
 bool AKov::isSliderUsed(uint64_t k) const
 {
-    return k < uint64_t(kSliderCount) && loadWhole(currentRecord->sliderTarget[k][0]) != 0;
+    return k < uint64_t(kSliderCount) && loadWhole(loadWhole(currentRecord)->sliderTarget[k][0]) != 0;
 }
 
 void AKov::sliderChanged(uint32_t) {}

@@ -134,11 +134,13 @@ void AKov::setProgram(VstInt32 program)
 
 void AKov::setProgramName(char* name)
 {
+    EngineLock lock(engineMutex);
     copyRecordText(currentRecord->name, sizeof currentRecord->name, name);
 }
 
 void AKov::getProgramName(char* name)
 {
+    EngineLock lock(engineMutex);
     copyFieldText(name, currentRecord->name, sizeof currentRecord->name);
 }
 
@@ -190,6 +192,7 @@ bool AKov::getProgramNameIndexed(VstInt32, VstInt32 index, char* text)
 {
     if (text == nullptr || index < 0 || index > VstInt32(kLastProgram))
         return false;
+    EngineLock lock(engineMutex);
     copyFieldText(text, bank[index].name, sizeof bank[index].name);
     return true;
 }

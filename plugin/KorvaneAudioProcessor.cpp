@@ -148,7 +148,12 @@ const juce::String KorvaneAudioProcessor::getParameterName(int index)
         return {};
     if (!engine->isSliderUsed(uint64_t(index)))
         return "(unused)";
-    const char* name = engine->currentRecord->sliderName[index];
+    // The name is read under the lock: a program change or a chunk load replaces it.
+    char name[kTextFieldSize];
+    {
+        EngineLock lock(engine->engineMutex);
+        std::memcpy(name, engine->currentRecord->sliderName[index], kTextFieldSize);
+    }
     return RecordText::fromRecord(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));
 }
 
@@ -192,15 +197,23 @@ const juce::String KorvaneAudioProcessor::getProgramName(int index)
 {
     if (index < 0 || index > int(kLastProgram))
         return {};
-    return RecordText::fromRecord(engine->bank[index].name, kTextFieldSize);
+    char name[kTextFieldSize];
+    {
+        EngineLock lock(engine->engineMutex);
+        std::memcpy(name, engine->bank[index].name, kTextFieldSize);
+    }
+    return RecordText::fromRecord(name, kTextFieldSize);
 }
 
 void KorvaneAudioProcessor::changeProgramName(int index, const juce::String& newName)
 {
     if (index < 0 || index > int(kLastProgram))
         return;
-    PresetRecord& record = engine->bank[index];
-    RecordText::toRecord(newName, record.name, sizeof record.name);
+    {
+        EngineLock lock(engine->engineMutex);
+        PresetRecord& record = engine->bank[index];
+        RecordText::toRecord(newName, record.name, sizeof record.name);
+    }
     withEditor([index, newName](EditorLink& editor) { editor.renamePresetRow(index, newName); });
 }
 

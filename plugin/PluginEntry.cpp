@@ -10,6 +10,8 @@
 #undef VSTPluginMain
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>

@@ -97,11 +97,19 @@ public:
     float effectiveTempo() const;
 
     // ---- sliders (Sliders.cpp) ----
-    // Any thread, no lock: value, pending flag and changed flag only.
+    // Any thread, never waits: try-locks the engine mutex; when it is busy
+    // the set is left as a request for the next block and the read gives
+    // the last value asked for or published.
     float getSliderNormalized(uint64_t k) const;
     void setSliderNormalized(uint64_t k, int32_t apply, float v);
+    // Engine mutex held: the set itself, the busy engine's requests, and the
+    // positions the busy reads give.
+    void setSliderLocked(uint64_t k, int32_t apply, float v);
+    void takeSliderRequests();
+    void publishSliderPositions() const;
     float sliderFromNormalized(uint64_t k, float v) const;
     float sliderToNormalized(uint64_t k, float x);
+    // Engine mutex held (a program change or a chunk load rewrites the targets).
     bool isSliderUsed(uint64_t k) const;
     void sliderChanged(uint32_t k);
     // Audio thread inside the block's try-lock, or engine mutex held.
@@ -177,8 +185,8 @@ public:
     float getParameter(VstInt32 index) override;
     // Non-audio thread; takes the engine mutex through selectProgram.
     void setProgram(VstInt32 program) override;
-    // Non-audio thread; program names are copied under the engine mutex,
-    // the other texts are bounded copies from the current record.
+    // Non-audio thread; texts are bounded copies to and from the current
+    // record, under the engine mutex.
     void setProgramName(char* name) override;
     void getProgramName(char* name) override;
     void getParameterLabel(VstInt32 index, char* label) override;
@@ -219,6 +227,14 @@ public:
     uint32_t* sliderCurve = nullptr;
     uint8_t tempoSynced = 0;
     std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
+    // Slider sets that found the engine busy: the normalised value and what
+    // to do with it, taken under the lock by the next block.
+    static constexpr uint8_t kRequestFlagsOnly = 1;
+    static constexpr uint8_t kRequestValue = 2;
+    std::atomic<float> sliderRequestValue[kSliderCount] = {};
+    std::atomic<uint8_t> sliderRequest[kSliderCount] = {};
+    // Positions published under the lock, for reads that find it busy.
+    mutable std::atomic<float> sliderPosition[kSliderCount] = {};
     // Read by the host's threads without the lock; written under it.
     std::atomic<int64_t> currentProgram {0};
     float savedSliderMin[kSliderCount] = {};

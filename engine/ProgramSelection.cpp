@@ -46,7 +46,7 @@ bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
         EngineLock lock(engineMutex);
         const int64_t previous = currentProgram;
         currentProgram.store(int64_t(index));
-        storeWhole(currentRecord, bank + index);
+        currentRecord = bank + index;
         storeWhole(curProgram, VstInt32(index));
         if (dsp != nullptr)
             dsp->currentRecord = currentRecord;
@@ -54,6 +54,7 @@ bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
             preparePreset();
         else
             resetRuntime();
+        publishSliderPositions();
     }
     afterProgramSelected();
     return true;

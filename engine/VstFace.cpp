@@ -146,6 +146,7 @@ void AKov::getProgramName(char* name)
 
 void AKov::getParameterLabel(VstInt32 index, char* label)
 {
+    EngineLock lock(engineMutex);
     // An index outside the sliders reads no record field: it counts as unused.
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
@@ -158,6 +159,7 @@ void AKov::getParameterLabel(VstInt32 index, char* label)
 
 void AKov::getParameterDisplay(VstInt32 index, char* text)
 {
+    EngineLock lock(engineMutex);
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
         std::strcpy(text, " ");
@@ -168,6 +170,7 @@ void AKov::getParameterDisplay(VstInt32 index, char* text)
 
 void AKov::getParameterName(VstInt32 index, char* text)
 {
+    EngineLock lock(engineMutex);
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
         std::strcpy(text, "---");

@@ -146,12 +146,12 @@ const juce::String KorvaneAudioProcessor::getParameterName(int index)
 {
     if (index < 0 || index >= kSliderCount)
         return {};
-    if (!engine->isSliderUsed(uint64_t(index)))
-        return "(unused)";
-    // The name is read under the lock: a program change or a chunk load replaces it.
+    // Read under the lock: a program change or a chunk load replaces the name.
     char name[kTextFieldSize];
     {
         EngineLock lock(engine->engineMutex);
+        if (!engine->isSliderUsed(uint64_t(index)))
+            return "(unused)";
         std::memcpy(name, engine->currentRecord->sliderName[index], kTextFieldSize);
     }
     return RecordText::fromRecord(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));

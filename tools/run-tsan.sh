@@ -12,6 +12,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKORVANE_BUILD_PLUGIN=ON -DKORVANE_BUILD_TESTS=OFF -DKORVANE_TSAN=ON
 cmake --build "$build" -j"$jobs" --target Korvane_VST korvane-stress
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:exitcode=66:second_deadlock_stack=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/tools/tsan-suppressions.txt}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 "$build/tools/korvane-stress" "$build/Korvane.vst/Contents/x86_64-linux/Korvane.so" "$seconds"

@@ -85,7 +85,12 @@ TEST(PluginHostBoundary, OddRatesAndBlockSizesStillSound)
             break;
         }
     ASSERT_TRUE(usesPitchTracker(edited));
-    const std::vector<uint8_t> chunk = reference.chunk();
+    // And a program that sounds of its own, so the rate shows from the first sample.
+    const int endless = findProgram([](const PresetRecord&, double tail) { return tail == 0.0; });
+    ASSERT_GE(endless, 0);
+    ReferenceEngine sounding;
+    sounding.select(endless);
+    const std::vector<uint8_t> chunks[] = {reference.chunk(), sounding.chunk()};
     struct Case { const char* what; double rate; int32_t block; };
     const Case cases[] = {
         {"infinite rate", std::numeric_limits<double>::infinity(), 512},
@@ -98,31 +103,42 @@ TEST(PluginHostBoundary, OddRatesAndBlockSizesStillSound)
         {"infinite rate, block size 0", std::numeric_limits<double>::infinity(), 0},
     };
     const AudioData input = testSignal("sine:200:0.5", 2, 0.2);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        LoadedPlugin plugin(c.rate, c.block);
-        ASSERT_TRUE(plugin.ok());
+    auto render = [&](const std::vector<uint8_t>& chunk, double rate, int32_t block) {
+        LoadedPlugin plugin(rate, block);
+        std::vector<float> all;
+        if (!plugin.ok())
+            return all;
         plugin.host.suspend();
-        ASSERT_EQ(plugin.host.setChunk(chunk, true), 0);
+        EXPECT_EQ(plugin.host.setChunk(chunk, true), 0);
         plugin.host.resume();
-        std::vector<float> inL(256), inR(256), outL(256), outR(256), all;
+        std::vector<float> inL(256), inR(256), outL(256), outR(256);
         for (size_t at = 0; at + 256 <= input.frames(); at += 256)
         {
-            for (size_t i = 0; i < 256; ++i)
-            {
-                inL[i] = input.channels[0][at + i];
-                inR[i] = input.channels[1][at + i];
-            }
+            std::copy_n(input.channels[0].begin() + long(at), 256, inL.begin());
+            std::copy_n(input.channels[1].begin() + long(at), 256, inR.begin());
             float* in[2] = {inL.data(), inR.data()};
             float* out[2] = {outL.data(), outR.data()};
             plugin.host.process(in, out, 256);
             all.insert(all.end(), outL.begin(), outL.end());
             all.insert(all.end(), outR.begin(), outR.end());
         }
-        const float peak = peakOf(all);
-        EXPECT_TRUE(std::isfinite(peak));
-        EXPECT_GT(peak, 0.01f);
+        return all;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // Sounds exactly as the host's usable setting would: 44100 Hz for
+        // the rate, the default 1024 for the block size.
+        const bool usableRate = c.rate > 0.0 && c.rate <= 1.0e6;
+        for (const std::vector<uint8_t>& chunk : chunks)
+        {
+            const std::vector<float> expected = render(chunk, usableRate ? c.rate : 44100.0, c.block >= 1 ? c.block : 1024);
+            const std::vector<float> got = render(chunk, c.rate, c.block);
+            const float peak = peakOf(got);
+            EXPECT_TRUE(std::isfinite(peak));
+            EXPECT_GT(peak, 0.01f);
+            EXPECT_TRUE(got == expected);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 #include "engine/dsp/DelayTap.h"
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/FilterStep.h"
@@ -236,7 +237,11 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
     writePosF = float(lineMask & rt.writePos);
     nonFiniteSeen = false;
+    clipSeen = false;
     planBlock(nch);
+    // The "Limiter Setup" slider may store a new threshold from another
+    // thread; it takes effect from the next block.
+    const float threshold = loadWhole(limiterThreshold);
 
     // Nothing sends to a module that is off, so clearing its pan input once
     // keeps it clear for the whole block.
@@ -292,7 +297,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 rt.panSum[m][ch] = 0.0f;
         }
 
-        sampleOutput(out, si, nch, replace);
+        sampleOutput(out, si, nch, replace, threshold);
 
         rt.writePos += 1;
         writePosF += 1.0f;
@@ -306,6 +311,8 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
     pitchReady = 1;
+    if (clipSeen)
+        storeWhole(clipped, uint64_t(1));
 
     if (nonFiniteSeen || !std::isfinite(limiterEnvelope) || !runtimeStateFinite())
         recoverFromOverflow();

@@ -114,7 +114,8 @@ public:
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
     void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
-    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);
+    // threshold: the limiter threshold, read once for the block.
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
     void setLimiterRate(float r);
@@ -175,6 +176,10 @@ public:
     int64_t linesInUse = 0;
     // A non-finite value was caught in the current block.
     bool nonFiniteSeen = false;
+    // The limiter or the clip test acted in the current block: clipped is
+    // set once at its end (a whole-value store per sample would make the
+    // compiler reload the loop's state after it).
+    bool clipSeen = false;
     // The right channel of a block for a host with one output channel
     // (blockSize samples, allocated with the block buffers).
     float* monoRight = nullptr;

@@ -46,6 +46,7 @@ struct Result
     double realTime;
     double nsPerFrame;
     uint64_t checksum;
+    bool placeholder = false;
 };
 
 uint64_t hashSamples(uint64_t h, const float* v, size_t n)
@@ -330,6 +331,7 @@ int main(int argc, char** argv)
         char name[64];
         std::snprintf(name, sizeof(name), "%3llu %s", static_cast<unsigned long long>(slot), engine.bank[slot].name);
         programs.push_back(play(engine, name, sigL, sigR));
+        programs.back().placeholder = isPlaceholderProgram(engine.bank[slot]);
     }
 
     std::vector<Result> worst;
@@ -362,7 +364,12 @@ int main(int argc, char** argv)
                     median(factors), *std::max_element(factors.begin(), factors.end()));
         std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
                     *std::max_element(ns.begin(), ns.end()));
-        std::printf("slowest program:  %s\n\n", slowest->name.c_str());
+        std::printf("slowest program:  %s\n", slowest->name.c_str());
+        std::vector<double> built;
+        for (size_t k = 0; k < programs.size(); ++k)
+            if (!programs[k].placeholder)
+                built.push_back(programs[k].nsPerFrame);
+        std::printf("built programs:   %zu, median %.1f ns/frame\n\n", built.size(), median(built));
     }
     for (const Result& r : worst)
         std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,

@@ -1,11 +1,15 @@
 #pragma once
-// The benchmark's test signal, clock and median, shared by its two modes.
+// The benchmark's test signal, clock, median and program kinds, shared by
+// its two modes.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <vector>
+
+#include "engine/PresetRecord.h"
 
 // A tone gliding over four octaves, bursts of noise and clicks; the right
 // channel differs from the left.
@@ -42,4 +46,13 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// A program still holding the bank's placeholder record: its name is its
+// category and its number.
+inline bool isPlaceholderProgram(const PresetRecord& r)
+{
+    const size_t len = strnlen(r.category, sizeof(r.category));
+    return std::strncmp(r.name, r.category, len) == 0 && r.name[len] == ' ' && r.name[len + 1] >= '1'
+        && r.name[len + 1] <= '9';
 }

@@ -74,15 +74,6 @@ double playOnce(Player& p, const std::vector<float>& sigL, const std::vector<flo
     return seconds;
 }
 
-// A program still holding the bank's placeholder record: its name is its
-// category and its number.
-bool isPlaceholder(const PresetRecord& r)
-{
-    const size_t len = strnlen(r.category, sizeof(r.category));
-    return std::strncmp(r.name, r.category, len) == 0 && r.name[len] == ' ' && r.name[len + 1] >= '1'
-        && r.name[len + 1] <= '9';
-}
-
 // On and doing something: the modules a program spends time on.
 int activeModules(const PresetRecord& r)
 {
@@ -181,7 +172,7 @@ int runPeerComparison(const PeerOptions& options)
     {
         const PresetRecord& r = bankEngine.bank[slots[k]];
         groups[0].members.push_back(k);
-        if (!isPlaceholder(r))
+        if (!isPlaceholderProgram(r))
             groups[1].members.push_back(k);
         if (singleDelay(r))
             groups[2].members.push_back(k);

@@ -286,7 +286,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 }
                 if (p.send[ch])
                     sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
-                moduleOutput(m, ch, y, nch);
+                outputStep(p.output[ch], p.outLevel[ch], m, ch, y, nch);
             };
             static_assert(kChannelCount == 2);
             if (p.channels > 0)
@@ -488,7 +488,11 @@ void DspState::planBlock(int64_t nch)
             && (rec.processType[m] == kProcessLowPass || rec.processType[m] == kProcessHighPass
                 || rec.processType[m] == kProcessBandPass);
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
+        {
             p.line[ch] = p.delay && ch < p.channels ? usableLine(*this, m, ch) : nullptr;
+            p.output[ch] = ch < p.channels ? chooseOutputStep(rec, rt, m, ch) : OutputStep::Silent;
+            p.outLevel[ch] = rec.outLevel[m][ch];
+        }
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)

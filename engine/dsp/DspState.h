@@ -114,6 +114,16 @@ public:
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
     void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
+    // The output step the plan chose for a channel: moduleOutput for a
+    // panned one, a single sum for the others.
+    enum class OutputStep : uint8_t
+    {
+        Silent,
+        Direct,
+        Panned,
+    };
+    static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
+    void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
     // threshold: the limiter threshold, read once for the block.
     void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
     // Limiter coefficients and hold length for a sample rate r (Hz).
@@ -201,6 +211,9 @@ public:
         bool filter;
         bool send[kChannelCount];
         float* line[kChannelCount];
+        // How y reaches the channel sums, per channel (OutputStage.h).
+        OutputStep output[kChannelCount];
+        float outLevel[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
     // Per module and output the module it sends to in this block, -1 for

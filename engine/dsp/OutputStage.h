@@ -32,6 +32,21 @@ KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, i
         rt.outSum[ch] += out;
 }
 
+inline DspState::OutputStep DspState::chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch)
+{
+    if (rt.panCount[m][ch] != 0)
+        return OutputStep::Panned;
+    return rec.outOn[m][ch] != 0 ? OutputStep::Direct : OutputStep::Silent;
+}
+
+KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch)
+{
+    if (step == OutputStep::Direct)
+        runtime->outSum[ch] += y * level;
+    else if (step == OutputStep::Panned)
+        moduleOutput(m, ch, y, nch);
+}
+
 KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold)
 {
     ModRuntime& rt = *runtime;

@@ -16,6 +16,10 @@ constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // is 25 ms of signal, so this covers every rate up to 768 kHz; above that
 // the lag range is clamped to the table.
 constexpr int64_t kAmdfTableSize = 19200;
+// The pitch tracker's window samples and lagged samples laid out in rows
+// for its difference sums (PitchTracker.cpp).
+constexpr int64_t kPitchRowSize = 2 * kAmdfTableSize;
+constexpr int64_t kPitchScratchSize = 2 * kPitchRowSize;
 
 class DspState
 {
@@ -134,6 +138,7 @@ public:
 
     float* delayPool = nullptr;
     float* amdfTable = nullptr;
+    float* pitchScratch = nullptr;
     float* blockBuffers[kModuleCount][kChannelCount] = {};
     int32_t blockMode[kModuleCount] = {};
     float envScale[kModuleCount] = {};

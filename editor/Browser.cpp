@@ -188,17 +188,19 @@ void KovEditor::followEngineProgram()
     refreshAll();
 }
 
-void KovEditor::renamePresetRow(int slot, const juce::String& /*name*/)
+void KovEditor::renamePresetRow(int slot, const juce::String& name)
 {
     if (slot < 0 || slot >= presetEntries.size())
         return;
-    // The record holds what was stored (at most 31 bytes, Mac Roman): show that,
-    // as the window shows it when opened again.
-    const auto stored = RecordText::fromRecord(engine->bank[slot].name, sizeof engine->bank[slot].name);
-    presetEntries[slot]->setName(stored);
-    forEachPresetRow(*browser, [slot, &stored](GenericBrowserListItem&, GenericBrowserList&, GenericBrowserListItem& row) {
+    // Shown as the record stores it (at most 31 bytes, Mac Roman), so the row
+    // reads as it will when the window is opened again.
+    char stored[kTextFieldSize] = {};
+    RecordText::toRecord(name, stored, sizeof stored);
+    const auto shown = RecordText::fromRecord(stored, sizeof stored);
+    presetEntries[slot]->setName(shown);
+    forEachPresetRow(*browser, [slot, &shown](GenericBrowserListItem&, GenericBrowserList&, GenericBrowserListItem& row) {
         if (row.getSlot() == slot)
-            row.setText(stored, juce::dontSendNotification);
+            row.setText(shown, juce::dontSendNotification);
         return true;
     });
 }

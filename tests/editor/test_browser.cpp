@@ -30,7 +30,7 @@ struct HostDisplaySpy : juce::AudioProcessorListener
     void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
     void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override
     {
-        programs.push_back(processor.getEngine()->currentProgram);
+        programs.push_back(int64_t(processor.getEngine()->currentProgram));
     }
     KorvaneAudioProcessor& processor;
     std::vector<int64_t> programs;
@@ -86,6 +86,11 @@ const PresetCategory& longCategory(const AKov& engine)
     return engine.categories[0];
 }
 
+int64_t currentProgram(const OpenEditor& editor)
+{
+    return int64_t(editor.processor.getEngine()->currentProgram);
+}
+
 juce::MouseWheelDetails wheel(float deltaY, bool reversed)
 {
     juce::MouseWheelDetails w {};
@@ -131,7 +136,7 @@ TEST(Browser, RowWithoutEntrySelectsNothing)
     row.setSlot(12);
     EXPECT_EQ(row.getText(), "no preset set");
     row.select(true);
-    EXPECT_EQ(editor.processor.getEngine()->currentProgram, 0);
+    EXPECT_EQ(currentProgram(editor), 0);
     EXPECT_TRUE(spy.programs.empty());
 }
 
@@ -146,7 +151,7 @@ TEST(Browser, OpensOnTheCurrentProgram)
     EXPECT_TRUE(place.row->isSelected());
     EXPECT_TRUE(place.row->isVisible()) << "the window shows the playing preset";
     EXPECT_EQ(place.list->getFirstVisible(), int(category.count) - 25);
-    EXPECT_EQ(editor.processor.getEngine()->currentProgram, slot) << "opening selects nothing";
+    EXPECT_EQ(currentProgram(editor), slot) << "opening selects nothing";
 }
 
 TEST(Browser, ClickSelectsTheProgramAndRepeatsItOnTheCurrentRow)
@@ -155,12 +160,12 @@ TEST(Browser, ClickSelectsTheProgramAndRepeatsItOnTheCurrentRow)
     HostDisplaySpy spy(editor.processor);
     const auto place = find(*editor, 3);
     click(*place.row, kLeft, t0);
-    EXPECT_EQ(editor.processor.getEngine()->currentProgram, 3);
+    EXPECT_EQ(currentProgram(editor), 3);
     EXPECT_EQ(spy.programs, std::vector<int64_t>({3}));
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
 
     click(*find(*editor, 4).row, kRight, t0 + 100);
-    EXPECT_EQ(editor.processor.getEngine()->currentProgram, 3) << "right button: nothing";
+    EXPECT_EQ(currentProgram(editor), 3) << "right button: nothing";
     EXPECT_EQ(spy.programs.size(), 1u);
 
     click(*place.row, kLeft, t0 + 200);
@@ -204,7 +209,7 @@ TEST(Browser, EditorKeys)
     EXPECT_EQ(top.getSelectedIndex(), 1);
     auto& second = *top.getItem(1)->getSubList();
     EXPECT_TRUE(key(juce::KeyPress::rightKey));
-    EXPECT_EQ(engine.currentProgram, second.getItem(0)->getSlot());
+    EXPECT_EQ(int64_t(engine.currentProgram), second.getItem(0)->getSlot());
     EXPECT_TRUE(second.getItem(0)->isSelected());
 
     // Down on the last category, then Tab: its one preset.
@@ -212,7 +217,7 @@ TEST(Browser, EditorKeys)
         EXPECT_TRUE(key(juce::KeyPress::downKey));
     EXPECT_EQ(top.getSelectedIndex(), 24);
     EXPECT_TRUE(key(juce::KeyPress::tabKey));
-    EXPECT_EQ(engine.currentProgram, 353);
+    EXPECT_EQ(int64_t(engine.currentProgram), 353);
 }
 
 TEST(Browser, EditorKeysWithoutCategory)
@@ -309,7 +314,7 @@ TEST(Browser, HostProgramChangesFromAnotherThreadNeverGoBack)
     });
     host.join();
     drainMessages();
-    EXPECT_EQ(editor.processor.getEngine()->currentProgram, 41);
+    EXPECT_EQ(currentProgram(editor), 41);
     EXPECT_EQ(spy.programs, std::vector<int64_t>({41})) << "30 was never selected back";
     const auto place = find(*editor, 41);
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
@@ -322,7 +327,7 @@ TEST(Browser, HostProgramChangeWithoutEditor)
     host.join();
     processor.setCurrentProgram(13);
     drainMessages();
-    EXPECT_EQ(processor.getEngine()->currentProgram, 13);
+    EXPECT_EQ(int64_t(processor.getEngine()->currentProgram), 13);
 }
 
 TEST(Browser, RenameReachesEveryRowOfTheSlot)

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "BrowserTestSupport.h"
 #include "EditorTestSupport.h"
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
@@ -16,6 +17,7 @@
 #include "engine/PresetBank.h"
 #include "plugin/RecordText.h"
 
+using namespace browsertest;
 using namespace editortest;
 
 namespace
@@ -53,22 +55,6 @@ Place find(KovEditor& editor, int slot)
                     return {top.getItem(c), list, list->getItem(r)};
     ADD_FAILURE() << "no row for slot " << slot;
     return {};
-}
-
-bool highlighted(const juce::Label& row)
-{
-    return row.findColour(juce::Label::backgroundColourId) == juce::Colours::black &&
-           row.findColour(juce::Label::textColourId) == juce::Colours::white;
-}
-
-// Rows of list highlighted, by index.
-std::vector<int> highlightedRows(const GenericBrowserList& list)
-{
-    std::vector<int> rows;
-    for (int i = 0; i < list.getNumItems(); ++i)
-        if (highlighted(*list.getItem(i)))
-            rows.push_back(i);
-    return rows;
 }
 
 void click(juce::Component& c, int buttons, juce::int64 ms)

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "BrowserTestSupport.h"
 #include "EditorTestSupport.h"
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
 
+using namespace browsertest;
 using namespace editortest;
 using Ctl = genericImageController;
 
@@ -51,27 +53,6 @@ struct Lists
     }
     int travel() const { return 433 - thumb.getHeight() - 94; }
 };
-
-bool highlighted(const juce::Label& row)
-{
-    return row.findColour(juce::Label::backgroundColourId) == juce::Colours::black &&
-           row.findColour(juce::Label::textColourId) == juce::Colours::white;
-}
-
-bool plain(const juce::Label& row)
-{
-    return row.findColour(juce::Label::backgroundColourId) == juce::Colours::transparentBlack &&
-           row.findColour(juce::Label::textColourId) == juce::Colours::black;
-}
-
-std::vector<int> shownRows(const GenericBrowserList& list)
-{
-    std::vector<int> shown;
-    for (int i = 0; i < list.getNumItems(); ++i)
-        if (list.getItem(i)->isVisible())
-            shown.push_back(i);
-    return shown;
-}
 
 std::vector<int> range(int first, int last)
 {

@@ -1,12 +1,16 @@
 // The preset browser: the category list, each category's presets, the
 // arrows, the scroll thumb, the keys and the wheel.
 
+#include <cstring>
+#include <vector>
+
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
 #include "editor/KorvaneBrowserListItem.h"
 #include "editor/KorvanePreset.h"
 #include "editor/KovEditor.h"
 #include "engine/AKov.h"
+#include "engine/EngineMutex.h"
 #include "plugin/KorvaneAudioProcessor.h"
 #include "plugin/RecordText.h"
 
@@ -34,12 +38,27 @@ void forEachPresetRow(const GenericBrowserList& categories, Fn fn)
 void KovEditor::buildBrowser()
 {
     browser = std::make_unique<GenericBrowserList>(this, 25, 87, 115, 14, nullptr);
+    // The host may rename a program meanwhile: copy the texts under the lock.
+    struct Texts
+    {
+        char category[kTextFieldSize];
+        char name[kTextFieldSize];
+    };
+    std::vector<Texts> texts(static_cast<size_t>(kProgramCount));
+    {
+        EngineLock lock(engine->engineMutex);
+        for (int s = 0; s < kProgramCount; ++s)
+        {
+            std::memcpy(texts[size_t(s)].category, engine->bank[s].category, kTextFieldSize);
+            std::memcpy(texts[size_t(s)].name, engine->bank[s].name, kTextFieldSize);
+        }
+    }
     for (int s = 0; s < kProgramCount; ++s)
     {
         auto* row = presetRows.add(new KorvaneBrowserListItem(this, nullptr, nullptr));
         row->setSlot(s);
         auto* entry = presetEntries.add(new KorvanePreset());
-        const PresetRecord& record = engine->bank[s];
+        const Texts& record = texts[size_t(s)];
         entry->setCategory(RecordText::fromRecord(record.category, sizeof record.category));
         entry->setName(RecordText::fromRecord(record.name, sizeof record.name));
         row->setPreset(entry);

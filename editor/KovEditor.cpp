@@ -2,6 +2,7 @@
 
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
+#include "editor/KorvaneBrowserListItem.h"
 #include "editor/KorvanePreset.h"
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
@@ -52,6 +53,7 @@ void KovEditor::releaseChildren()
     descriptionLabel.reset();
     for (auto* row : {&nameLabels, &minLabels, &valueLabels, &maxLabels})
         *row = {};
+    presetRows.clear();
     browser.reset();
     presetEntries.clear();
 }
@@ -75,7 +77,10 @@ void KovEditor::paint(juce::Graphics& g)
                     background.getHeight(), false);
 }
 
-void KovEditor::timerCallback() {}
+void KovEditor::timerCallback()
+{
+    followEngineProgram();
+}
 
 void KovEditor::refreshAll()
 {

@@ -19,6 +19,7 @@
 class AKov;
 class GenericBrowserList;
 class KorvaneAudioProcessor;
+class KorvaneBrowserListItem;
 class KorvanePreset;
 class KovModule;
 class genericImageController;
@@ -125,12 +126,19 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void mouseWheelMove(const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void buildBrowser();
+    // Every category's preset list scrolls with thumb.
+    void setBrowserScrollThumb(genericImageController* thumb);
     void setBrowserRowsVisible(bool visible);
     void initPresetSelection();
     void reselectCurrentPreset() override;
     void selectPreset(int slot) override;
     void renamePresetRow(int slot, const juce::String& name) override;
+    // The entry of the engine's current program.
     KorvanePreset* getCurrentPreset();
+    GenericBrowserList* getBrowser() const { return browser.get(); }
+    // The timer's part: a program the engine took behind the editor's back
+    // (MIDI program change) is shown, not selected again.
+    void followEngineProgram();
 
     // ---- ModulePanels.cpp: the edit screen's panels ----
     void buildModulePanels(int& failures);
@@ -189,8 +197,11 @@ private:
     // By tag; 0 and 1 stay empty.
     std::array<std::unique_ptr<genericImageController>, kControlSlots> controls;
     std::unique_ptr<GenericBrowserList> browser;
-    // The browser's entries, one per bank slot.
+    // The browser's preset rows and their entries, one each per bank slot.
+    juce::OwnedArray<KorvaneBrowserListItem> presetRows;
     juce::OwnedArray<KorvanePreset> presetEntries;
+    // The program the browser and the slider section last showed.
+    int64_t shownProgram = -1;
     KorvaneAudioProcessor* processor = nullptr;
     std::array<std::unique_ptr<KovModule>, kModules> modules;
     AKov* engine = nullptr;

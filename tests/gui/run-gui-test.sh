@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the editor in the GUI host under Xvfb, photographs it and checks
-# pixels. usage: run-gui-test.sh opens|missing-art GUIHOST BUNDLE WORKDIR
+# pixels. usage: run-gui-test.sh opens|missing-art|browser GUIHOST BUNDLE WORKDIR
 set -euo pipefail
 test=$1 guihost=$2 bundle=$3 work=$4
 mkdir -p "$work"
@@ -9,7 +9,9 @@ cd "$work"
 if [ "$test" = inner ]; then
   # Runs inside xvfb-run: $5 is the scenario.
   scenario=$5
-  "$guihost" "$bundle" --seconds 40 >host.out 2>host.err &
+  args=()
+  [ "$scenario" = browser ] && args=(--program 30)
+  "$guihost" "$bundle" --seconds 40 "${args[@]}" >host.out 2>host.err &
   host=$!
   pixel() { convert shot.png -format "%[pixel:p{$1,$2}]" info:; }
   rgb() { pixel "$1" "$2" | sed 's/^srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/^srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\))/\1,\2,\3/'; }
@@ -17,7 +19,7 @@ if [ "$test" = inner ]; then
   # Wait until the window is drawn: the background's top bar, or without
   # artwork the dialog's box.
   case $scenario in
-    opens) wx=5 wy=5 want=24,28,34 ;;
+    opens|browser) wx=5 wy=5 want=24,28,34 ;;
     *) wx=365 wy=250 want=242,234,211 ;;
   esac
   drawn=no
@@ -46,6 +48,39 @@ if [ "$test" = inner ]; then
       sleep 0.5; shoot; cp shot.png edit.png
       [ "$(rgb 11 200)" = "40,150,200" ] || fail "edit panel frame pixel $(rgb 11 200)"
       ;;
+    browser)
+      cp shot.png program30.png
+      # Program 30 opens the window with its category open and its row (the
+      # first of that category) highlighted: black at the row's right end.
+      [ "$(rgb 298 94)" = "0,0,0" ] || fail "program 30's row pixel $(rgb 298 94)"
+      # The slider names of program 30 and of the row clicked next differ.
+      convert shot.png -crop 345x31+372+366 +repage names-before.png
+      xdotool mousemove 230 122 click 1
+      sleep 0.5; shoot; cp shot.png clicked.png
+      [ "$(rgb 298 122)" = "0,0,0" ] || fail "clicked row not highlighted: $(rgb 298 122)"
+      [ "$(rgb 298 94)" != "0,0,0" ] || fail "program 30's row still highlighted"
+      convert shot.png -crop 345x31+372+366 +repage names-after.png
+      # Until the slider section writes names the row is two flat colours.
+      if [ "$(convert names-before.png -format %k info:)" -gt 2 ]; then
+        changed=$(compare -metric AE names-before.png names-after.png null: 2>&1 || true)
+        [ "${changed%% *}" != 0 ] || fail "the slider section's name row did not change"
+      else
+        echo "NOTE: no slider names drawn; name row not compared"
+      fi
+      # A category longer than its window: the wheel moves the list by a row
+      # and the thumb down.
+      xdotool mousemove 60 164 click 1
+      sleep 0.5; shoot; cp shot.png long.png
+      [ "$(rgb 313 100)" = "216,222,228" ] || fail "thumb not at the top: $(rgb 313 100)"
+      convert shot.png -crop 141x14+164+87 +repage first-before.png
+      xdotool mousemove 230 200 click 5
+      sleep 0.5; shoot; cp shot.png wheeled.png
+      convert shot.png -crop 141x14+164+87 +repage first-after.png
+      moved=$(compare -metric AE first-before.png first-after.png null: 2>&1 || true)
+      [ "${moved%% *}" != 0 ] || fail "the first row did not move"
+      [ "$(rgb 313 100)" != "216,222,228" ] || fail "thumb still at the top"
+      [ "$(rgb 313 256)" = "216,222,228" ] || fail "thumb not lower: $(rgb 313 256)"
+      ;;
     missing-art)
       cp shot.png dialog.png
       # The dialog's box in the window's middle.
@@ -63,7 +98,7 @@ if [ "$test" = inner ]; then
 fi
 
 case $test in
-  opens) use=$bundle ;;
+  opens|browser) use=$bundle ;;
   missing-art)
     # A copy of the bundle without its artwork.
     rm -rf art-less.vst

@@ -5,6 +5,7 @@
 #include "editor/KorvanePreset.h"
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
+#include "engine/AKov.h"
 #include "plugin/KorvaneAudioProcessor.h"
 
 // The maker's web page behind the about box; a build setting, empty = none.
@@ -75,7 +76,7 @@ void KovEditor::paint(juce::Graphics& g)
                     background.getHeight(), false);
 }
 
-void KovEditor::timerCallback() {}
+void KovEditor::timerCallback() { watchAltKey(); }
 
 void KovEditor::refreshAll()
 {
@@ -84,8 +85,15 @@ void KovEditor::refreshAll()
         for (auto& module : modules)
             module->hideModulePanel();
         syncAllModules();
-        for (auto& module : modules)
-            module->showModulePanel();
+        for (int m = 0; m < kModules; ++m)
+        {
+            auto& panel = *modules[size_t(m)];
+            panel.showModulePanel();
+            if (engine->getParamValue(uint64_t(m), 1) != 0.0f)
+                panel.showModuleOn();
+            else
+                panel.showModuleOff();
+        }
     }
     refreshSliderSection();
 }

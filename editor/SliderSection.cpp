@@ -4,7 +4,7 @@
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 
-void KovEditor::labelTextChanged(juce::Label*) {}
+void KovEditor::labelTextChanged(juce::Label* label) { panelLabelTextChanged(label); }
 
 void KovEditor::refreshSliderSection() {}
 

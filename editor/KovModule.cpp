@@ -366,7 +366,8 @@ void KovModule::updatePowerSuffix()
         showImage(kSlotSuffixSt + i, false);
     if (!isOn() || selectedId(processCombo.get()) != kProcessPower || editor == nullptr)
         return;
-    const float e = std::fabs(editor->getEngine()->getParamValue(uint64_t(moduleIndex), kParamProcessValue1));
+    // The exponent as stored: the parameter reading stops at 0, and -3 is a "rd" too.
+    const float e = std::fabs(editor->getEngine()->getDisplayProcessValue1(uint64_t(moduleIndex)));
     const int suffix = e == 1.0f ? 0 : e == 2.0f ? 1 : e == 3.0f ? 2 : 3;
     showImage(kSlotSuffixSt + suffix, true);
 }

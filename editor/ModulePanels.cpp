@@ -201,7 +201,11 @@ void KovEditor::buildModulePanels(int& failures)
                                      static_cast<juce::Component*>(panel.modBCombo.get()),
                                      static_cast<juce::Component*>(panel.outLButton.get()),
                                      static_cast<juce::Component*>(panel.outRButton.get())})
+        {
+            // The source box is a child already: bring it up as well.
             addAndMakeVisible(*top);
+            top->toFront(false);
+        }
     }
     for (int m = 0; m < kModules; ++m)
         setPanelControlsVisible(false, m);

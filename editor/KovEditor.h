@@ -9,6 +9,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,6 +26,12 @@ class genericImageController;
 
 // Opens url in the default browser: 3 for null, 0 when started, -43 when not.
 int openUrl(const char* url);
+
+// Room for any slider number formatSliderNumber writes, with its zero.
+constexpr int kSliderNumberSize = 48;
+// A slider number as the slider section shows it: the decimals by size.
+// out (kSliderNumberSize chars) is left alone when null.
+void formatSliderNumber(char* out, float v);
 
 class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
@@ -112,6 +119,8 @@ public:
     void randomizeSliders();
     int getClipIndicatorFrame();
     void toggleTempoSync();
+    void startTempoSync();
+    void endTempoSync();
 
     // ---- SliderSection.cpp: tubes, label rows and description ----
     void labelTextChanged(juce::Label* label) override;
@@ -139,6 +148,8 @@ public:
 
     // ---- PanelSync.cpp: panels read from the engine ----
     void syncAllModules();
+    // The panels of the modules that are on.
+    void syncActiveModules();
     bool isTempoSynced();
 
     // ---- ParamEdits.cpp: panel edits written to the engine ----
@@ -166,6 +177,8 @@ private:
     void markerModeEvent(bool on);
 
     // ---- KovEditor.cpp ----
+    // Every 16th tick: MIDI learn's button and lights, the clip light.
+    void pollControls();
     void openNextDialog();
     void dialogClosed(bool ok);
     void reportImageFailures();
@@ -176,6 +189,8 @@ private:
     juce::LookAndFeel_V2 look;
 
     bool midiLearnShown = false;
+    // This editor's own ticks: every 16th polls MIDI learn and the clip latch.
+    uint32_t tickCount = 0;
     bool mainScreen = true;
     juce::Image mainBackground;
     juce::Image editBackground;

@@ -2,7 +2,10 @@
 
 #include "editor/KovEditor.h"
 #include "editor/KovModule.h"
+#include "engine/AKov.h"
 
 void KovEditor::syncAllModules() {}
 
-bool KovEditor::isTempoSynced() { return false; }
+void KovEditor::syncActiveModules() {}
+
+bool KovEditor::isTempoSynced() { return engine->isTempoSynced() != 0; }

@@ -6,6 +6,7 @@
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
 #include "engine/AKov.h"
+#include "engine/WholeValue.h"
 #include "plugin/KorvaneAudioProcessor.h"
 
 // The maker's web page behind the about box; a build setting, empty = none.
@@ -25,6 +26,8 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
     initPresetSelection();
     refreshAll();
     showEditScreen(false);
+    // Not the latched look until the first poll.
+    controls[kTagClip]->setValue(getClipIndicatorFrame(), true);
     startTimer(33);
     // A child of the window, so the throw-away editor the wrapper makes for
     // the size shows nothing anywhere.
@@ -76,10 +79,68 @@ void KovEditor::paint(juce::Graphics& g)
                     background.getHeight(), false);
 }
 
-void KovEditor::timerCallback() { watchAltKey(); }
+void KovEditor::timerCallback()
+{
+    if (++tickCount % 16 == 0)
+        pollControls();
+    watchAltKey();
+
+    // The flag is cleared before the value is read: a change arriving in
+    // between sets it again and shows at the next tick.
+    const PresetRecord& r = *engine->currentRecord;
+    for (int k = 0; k < kColumns; ++k)
+    {
+        if (engine->sliderChangedFlags[k].exchange(0) == 0)
+            continue;
+        updateTubes(k);
+        setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+    }
+}
+
+void KovEditor::pollControls()
+{
+    for (int tag = kTagTempoSync; tag < kControlSlots; ++tag)
+    {
+        auto* control = controls[size_t(tag)].get();
+        if (control == nullptr)
+            continue;
+        const int v = control->getValue();
+        if (tag == kTagMidi && !engine->isMidiLearnActive())
+        {
+            if (midiLearnShown)
+            {
+                midiLearnShown = false;
+                showMidiLearnLed(0, false);
+                // Learning may have ended by a controller mid-animation.
+                control->setValue(2, true);
+            }
+            continue;
+        }
+        if (tag == kTagMidi)
+            midiLearnShown = true;
+        if (tag == kTagClip)
+        {
+            const int f = getClipIndicatorFrame();
+            if (f != v)
+                control->setValue(f, true);
+            continue;
+        }
+        int s = control->animationStep;
+        if (s == 0)
+            continue;
+        if (v == control->getNumFrames() - 1)
+            s = -1;
+        if (v == 0)
+            s = 1;
+        control->animationStep = s;
+        if (v + s != v)
+            control->setValue(v + s, true);
+    }
+}
 
 void KovEditor::refreshAll()
 {
+    controls[kTagTempoSync]->setValue(isTempoSynced() ? 1 : 0, true);
     if (!mainScreen)
     {
         for (auto& module : modules)

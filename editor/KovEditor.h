@@ -28,6 +28,12 @@ class genericImageController;
 // Opens url in the default browser: 3 for null, 0 when started, -43 when not.
 int openUrl(const char* url);
 
+// Room for any slider number formatSliderNumber writes, with its zero.
+constexpr int kSliderNumberSize = 48;
+// A slider number as the slider section shows it: the decimals by size.
+// out (kSliderNumberSize chars) is left alone when null.
+void formatSliderNumber(char* out, float v);
+
 class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
                   public juce::ComboBox::Listener,
@@ -115,6 +121,8 @@ public:
     void randomizeSliders();
     int getClipIndicatorFrame();
     void toggleTempoSync();
+    void startTempoSync();
+    void endTempoSync();
 
     // ---- SliderSection.cpp: tubes, label rows and description ----
     void labelTextChanged(juce::Label* label) override;
@@ -216,6 +224,8 @@ private:
     void applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits);
 
     // ---- KovEditor.cpp ----
+    // Every 16th tick: MIDI learn's button and lights, the clip light.
+    void pollControls();
     void openNextDialog();
     void dialogClosed(bool ok);
     void reportImageFailures();
@@ -226,6 +236,8 @@ private:
     juce::LookAndFeel_V2 look;
 
     bool midiLearnShown = false;
+    // This editor's own ticks: every 16th polls MIDI learn and the clip latch.
+    uint32_t tickCount = 0;
     bool mainScreen = true;
     juce::Image mainBackground;
     juce::Image editBackground;

@@ -153,8 +153,11 @@ public:
     int64_t midiLearnSlider() const { return midiLearnState.load(); }
 
     // ---- clip indicator (dsp/OutputStage.cpp) ----
+    // Any thread, no lock: the flags move as whole values.
     void setClipIndicator();
     void clearClipIndicator();
+    // A block clipped since the indicator was last lit or cleared.
+    bool isClipLatched() const;
 
     // ---- engine's own VST face (VstFace.cpp) ----
     // Reached only through the base's dispatcher; no host receives this record.

@@ -5,6 +5,7 @@
 
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 
 namespace
 {
@@ -164,8 +165,8 @@ void AKov::resetRuntime()
     for (int m = 0; m < kModuleCount; ++m)
         d.lastDelay[m] = r.timeSamples[m];
     d.setLimiterRate(float(r.sampleRate));
-    d.clipped = 0;
-    d.clipIndicator = 0;
+    storeWhole(d.clipped, uint64_t(0));
+    storeWhole(d.clipIndicator, uint64_t(0));
 }
 
 void AKov::adaptToSampleRate(PresetRecord* record)

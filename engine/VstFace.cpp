@@ -78,7 +78,7 @@ void AKov::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
         if (dsp != nullptr && sampleFrames > 0)
             dsp->processSamples(in, out, 2, uint64_t(sampleFrames), 1, getSampleRateOrDefault());
         engineMutex->unlock();
-        if (dsp != nullptr && dsp->clipIndicator == 0 && dsp->clipped == 1)
+        if (isClipLatched())
             setClipIndicator();
         return;
     }

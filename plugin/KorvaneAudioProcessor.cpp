@@ -90,7 +90,7 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
             engine->dsp->processSamples(in, out, 2, uint64_t(n), 1, rate);
         }
         engine->engineMutex->unlock();
-        if (engine->dsp != nullptr && engine->dsp->clipIndicator == 0 && engine->dsp->clipped == 1)
+        if (engine->isClipLatched())
             engine->setClipIndicator();
     }
 

@@ -71,7 +71,6 @@ inline void press(genericImageController& control)
 }
 
 inline constexpr int kAlt = juce::ModifierKeys::altModifier;
-inline constexpr int kShift = juce::ModifierKeys::shiftModifier;
 inline constexpr int kCommand = juce::ModifierKeys::commandModifier;
 inline constexpr int kCtrl = juce::ModifierKeys::ctrlModifier;
 }

@@ -107,10 +107,11 @@ void KovEditor::pollControls()
         const int v = control->getValue();
         if (tag == kTagMidi && !engine->isMidiLearnActive())
         {
+            // Also the light of a learning armed and ended between two polls.
+            showMidiLearnLed(0, false);
             if (midiLearnShown)
             {
                 midiLearnShown = false;
-                showMidiLearnLed(0, false);
                 // Learning may have ended by a controller mid-animation.
                 control->setValue(2, true);
             }

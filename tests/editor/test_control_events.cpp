@@ -92,6 +92,9 @@ TEST(MidiLearn, RightClicksArmMoveAndEndLearning)
     // The light carries the same tag.
     rig.click(*rig.editor->getMidiLearnLed(5), 1, kRight);
     EXPECT_FALSE(rig.engine.isMidiLearnActive());
+    rig.tickToPoll();
+    EXPECT_FALSE(rig.editor->getMidiLearnLed(3)->isVisible()) << "armed and ended between two polls";
+    EXPECT_FALSE(rig.editor->getMidiLearnLed(5)->isVisible());
 }
 
 TEST(MidiLearn, MidiButtonCancelsOnRelease)

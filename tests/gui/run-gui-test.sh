@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the editor in the GUI host under Xvfb, photographs it and checks
-# pixels. usage: run-gui-test.sh opens|missing-art GUIHOST BUNDLE WORKDIR
+# pixels. usage: run-gui-test.sh opens|missing-art|slider-section|midi-light GUIHOST BUNDLE WORKDIR
 set -euo pipefail
 test=$1 guihost=$2 bundle=$3 work=$4
 mkdir -p "$work"
@@ -9,7 +9,12 @@ cd "$work"
 if [ "$test" = inner ]; then
   # Runs inside xvfb-run: $5 is the scenario.
   scenario=$5
-  "$guihost" "$bundle" --seconds 40 >host.out 2>host.err &
+  case $scenario in
+    slider-section) args=(--program 0 --param 0=1.0) ;;
+    midi-light) args=(--program 0) ;;
+    *) args=() ;;
+  esac
+  "$guihost" "$bundle" --seconds 40 "${args[@]}" >host.out 2>host.err &
   host=$!
   pixel() { convert shot.png -format "%[pixel:p{$1,$2}]" info:; }
   rgb() { pixel "$1" "$2" | sed 's/^srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/^srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\))/\1,\2,\3/'; }
@@ -17,8 +22,8 @@ if [ "$test" = inner ]; then
   # Wait until the window is drawn: the background's top bar, or without
   # artwork the dialog's box.
   case $scenario in
-    opens) wx=5 wy=5 want=24,28,34 ;;
-    *) wx=365 wy=250 want=242,234,211 ;;
+    missing-art) wx=365 wy=250 want=242,234,211 ;;
+    *) wx=5 wy=5 want=24,28,34 ;;
   esac
   drawn=no
   for _ in $(seq 1 150); do
@@ -46,6 +51,31 @@ if [ "$test" = inner ]; then
       sleep 0.5; shoot; cp shot.png edit.png
       [ "$(rgb 11 200)" = "40,150,200" ] || fail "edit panel frame pixel $(rgb 11 200)"
       ;;
+    slider-section)
+      # The first tick has drawn the tubes from the slider values.
+      sleep 0.5; shoot; cp shot.png sliders.png
+      fill=48,192,112 glass=200,220,230 panel=56,64,76
+      [ "$(rgb 395 161)" = $fill ] || fail "tube 0 top $(rgb 395 161)"
+      [ "$(rgb 445 161)" = $glass ] || fail "tube 1 top $(rgb 445 161)"
+      # Program 0 uses sliders 0 to 3: columns 4 to 6 show the background.
+      for x in 595 645 695; do
+        [ "$(rgb $x 161)" = $panel ] || fail "column at x $x: $(rgb $x 161)"
+      done
+      [ "$(rgb 445 320)" = $fill ] || fail "tube 1 bottom before the edit $(rgb 445 320)"
+      # Slider 1's value row: type 0 and commit it.
+      xdotool mousemove 445 127 click 1
+      sleep 0.3
+      xdotool type 0
+      xdotool key Return
+      sleep 0.5; shoot; cp shot.png typed.png
+      [ "$(rgb 445 320)" = $glass ] || fail "tube 1 not empty after typing 0: $(rgb 445 320)"
+      ;;
+    midi-light)
+      [ "$(rgb 495 148)" != 255,48,32 ] || fail "light 2 lit before the click"
+      xdotool mousemove 495 250 click 3
+      sleep 0.5; shoot; cp shot.png light.png
+      [ "$(rgb 495 148)" = 255,48,32 ] || fail "light 2 not lit: $(rgb 495 148)"
+      ;;
     missing-art)
       cp shot.png dialog.png
       # The dialog's box in the window's middle.
@@ -63,7 +93,7 @@ if [ "$test" = inner ]; then
 fi
 
 case $test in
-  opens) use=$bundle ;;
+  opens|slider-section|midi-light) use=$bundle ;;
   missing-art)
     # A copy of the bundle without its artwork.
     rm -rf art-less.vst

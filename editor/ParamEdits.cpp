@@ -50,11 +50,16 @@ void KovEditor::panelLabelTextChanged(juce::Label* label)
 
 void KovEditor::editorHidden(juce::Label* label, juce::TextEditor&)
 {
-    // A field may show a slider tag; an unchanged commit must not leave it
-    // there, and the framework reports only changed texts.
+    // A field may show a slider tag, and the framework reports only changed
+    // texts: once the edit has been taken (or not), the field shows the value.
     int m = 0, field = 0;
-    if (findValueField(label, m, field))
-        showParamText(m, KovModule::kFieldParams[field]);
+    if (!findValueField(label, m, field))
+        return;
+    juce::Component::SafePointer<KovEditor> self(this);
+    juce::MessageManager::callAsync([self, m, p = KovModule::kFieldParams[field]] {
+        if (self != nullptr)
+            self->showParamText(m, p);
+    });
 }
 
 void KovEditor::commitParamText(int m, int p)

@@ -44,13 +44,20 @@ struct PanelEditor
     void showEditScreen() const { editor->showEditScreen(true); }
 };
 
-// A finished edit of a value field, as the user makes it.
-inline void typeInto(juce::Label& label, const juce::String& text)
+// A finished edit of a value field, as the user makes it: typed and ended
+// with Return, or by the focus going elsewhere.
+inline void typeInto(juce::Label& label, const juce::String& text, bool byReturn = true)
 {
     label.showEditor();
-    if (auto* ed = label.getCurrentTextEditor())
-        ed->setText(text, false);
-    label.hideEditor(false);
+    auto* ed = label.getCurrentTextEditor();
+    if (ed == nullptr)
+        return;
+    ed->setText(text, false);
+    if (byReturn)
+        ed->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    else
+        label.hideEditor(false);
+    editortest::drainMessages();
 }
 
 inline juce::int64 nextClickTime()

@@ -58,12 +58,14 @@ TEST(ParamEdits, TypedNumbers)
         {"inf", unchanged}, {"-inf", unchanged}, {"1e39", unchanged}, {"", unchanged},
     };
     for (const auto& c : cases)
+    for (const bool byReturn : {true, false})
     {
         SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(byReturn);
         PanelEditor e;
         e.set(0, kParamOutLevelL, 55.0f);
         e.showEditScreen();
-        typeInto(e.field(0, kParamOutLevelL), c.typed);
+        typeInto(e.field(0, kParamOutLevelL), c.typed, byReturn);
         const float want = std::isnan(c.stored) ? 55.0f : c.stored;
         EXPECT_FLOAT_EQ(e.record().outLevel[0][0] * 100.0f, want);
         EXPECT_EQ(e.text(0, kParamOutLevelL), juce::String(want, 1));
@@ -75,11 +77,14 @@ TEST(ParamEdits, UnchangedCommitOfATagShowsTheValue)
     PanelEditor e;
     e.showEditScreen();
     auto& label = e.field(0, kParamOutLevelL);
-    label.setText("A", juce::dontSendNotification);
-    label.showEditor();
-    label.hideEditor(false);
-    EXPECT_EQ(label.getText(), "100.0");
-    EXPECT_EQ(e.record().outLevel[0][0], 1.0f);
+    for (const bool byReturn : {true, false})
+    {
+        SCOPED_TRACE(byReturn);
+        label.setText("A", juce::dontSendNotification);
+        typeInto(label, "A", byReturn);
+        EXPECT_EQ(label.getText(), "100.0");
+        EXPECT_EQ(e.record().outLevel[0][0], 1.0f);
+    }
 }
 
 TEST(ParamEdits, UnitChoices)

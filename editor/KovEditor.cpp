@@ -6,6 +6,7 @@
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
 #include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
 #include "engine/WholeValue.h"
 #include "plugin/KorvaneAudioProcessor.h"
 
@@ -151,7 +152,7 @@ void KovEditor::refreshAll()
         {
             auto& panel = *modules[size_t(m)];
             panel.showModulePanel();
-            if (engine->getParamValue(uint64_t(m), 1) != 0.0f)
+            if (engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f)
                 panel.showModuleOn();
             else
                 panel.showModuleOff();

@@ -34,6 +34,9 @@ bool KovEditor::findValueField(const juce::Label* label, int& m, int& field) con
 {
     for (m = 0; m < kModules; ++m)
     {
+        // Null while the panels are being released.
+        if (modules[size_t(m)] == nullptr)
+            continue;
         field = modules[size_t(m)]->fieldOfLabel(label);
         if (field >= 0)
             return true;

@@ -353,6 +353,9 @@ TEST(Browser, MidiProgramChangeShowsAtTheNextTick)
     EXPECT_TRUE(place.category->isSelected());
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
     EXPECT_TRUE(spy.programs.empty()) << "shown, not selected again";
+    const auto& record = editor.processor.getEngine()->bank[30];
+    EXPECT_EQ(editor->getRowLabel(KovEditor::kNameRow, 0)->getText(),
+              RecordText::fromRecord(record.sliderName[0], sizeof record.sliderName[0]));
 }
 
 TEST(Browser, HostChangeOnTheEditScreenKeepsThePresetRowsHidden)

@@ -6,18 +6,7 @@
 # that run (for instance --rounds 5 or --slots 0-40).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-peers=(zam-plugins dpf-plugins-vst)
-missing=()
-for p in "${peers[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+bash tools/install-deps.sh zam-plugins dpf-plugins-vst
 build=${KORVANE_BUILD_DIR:-build}
 . tools/build-jobs.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_PLUGIN=ON

@@ -1,6 +1,6 @@
-// Every factory program plays one second of a fixed stereo signal at 44.1
-// and at 96 kHz; a checksum of each output is compared with the committed
-// table in ProgramChecksums.inc. A change to the block loop that alters any
+// Every factory program plays one second of the benchmark's stereo signal
+// at 44.1 and at 96 kHz; the checksum of each output is compared with the
+// committed table in ProgramChecksums.inc. A change to the block loop that alters any
 // output sample shows here.
 //
 // Regenerate the table only when preset data changes on purpose (after a
@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,8 @@
 #include "engine/AKov.h"
 #include "engine/NoDenormals.h"
 #include "engine/PresetBank.h"
+#include "tools/benchmark/BenchmarkSignal.h"
+#include "tools/benchmark/OutputChecksum.h"
 
 namespace
 {
@@ -40,42 +41,6 @@ const StoredChecksum kStored[] = {
 
 constexpr int kBlock = 512;
 
-// A tone gliding over four octaves with bursts of noise and a click each
-// quarter second; the right channel differs from the left.
-void testSignal(double rate, std::vector<float>& left, std::vector<float>& right)
-{
-    const size_t n = size_t(rate);
-    left.resize(n);
-    right.resize(n);
-    uint32_t noise = 12345u;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const double t = double(i) / rate;
-        const double hz = 80.0 * std::pow(2.0, t * 4.0);
-        noise = noise * 1664525u + 1013904223u;
-        const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
-        const bool burst = std::fmod(t, 0.25) < 0.03;
-        const float tone = float(0.6 * std::sin(2.0 * M_PI * hz * t));
-        left[i] = tone + (burst ? 0.3f * white : 0.0f) + (i % size_t(rate / 4.0) == 0 ? 0.9f : 0.0f);
-        right[i] = 0.8f * tone - (burst ? 0.2f * white : 0.0f);
-    }
-}
-
-uint64_t hashSamples(uint64_t h, const float* v, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v[i], sizeof(bits));
-        for (int b = 0; b < 4; ++b)
-        {
-            h ^= (bits >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
-
 // A fresh engine per program, so that one program's checksum does not
 // depend on those played before it; the callbacks' denormal mode.
 uint64_t renderChecksum(uint64_t slot, double rate, const std::vector<float>& left, const std::vector<float>& right)
@@ -87,7 +52,7 @@ uint64_t renderChecksum(uint64_t slot, double rate, const std::vector<float>& le
     engine->selectProgram(slot, 0);
     engine->dsp->noise.seed(1);
     std::vector<float> l(kBlock), r(kBlock), outL(kBlock), outR(kBlock);
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = kChecksumStart;
     for (size_t done = 0; done + kBlock <= left.size(); done += kBlock)
     {
         std::copy(left.begin() + long(done), left.begin() + long(done + kBlock), l.begin());
@@ -106,9 +71,10 @@ uint64_t renderChecksum(uint64_t slot, double rate, const std::vector<float>& le
 
 TEST(ProgramChecksums, EveryProgramSoundsAsTheStoredTableSays)
 {
-    std::vector<float> l44, r44, l96, r96;
-    testSignal(44100.0, l44, r44);
-    testSignal(96000.0, l96, r96);
+    // The benchmark's signal, one second of it.
+    std::vector<float> l44(44100), r44(44100), l96(96000), r96(96000);
+    makeSignal(l44, r44, 44100.0);
+    makeSignal(l96, r96, 96000.0);
     std::vector<StoredChecksum> now;
     for (uint64_t slot = 0; slot < uint64_t(kProgramCount); ++slot)
         now.push_back({slot, renderChecksum(slot, 44100.0, l44, r44), renderChecksum(slot, 96000.0, l96, r96)});

@@ -33,6 +33,7 @@
 #include "engine/NoDenormals.h"
 #include "engine/PresetBank.h"
 #include "tools/benchmark/BenchmarkSignal.h"
+#include "tools/benchmark/OutputChecksum.h"
 #include "tools/benchmark/PeerComparison.h"
 
 namespace
@@ -49,28 +50,13 @@ struct Result
     bool placeholder = false;
 };
 
-uint64_t hashSamples(uint64_t h, const float* v, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v[i], sizeof(bits));
-        for (int b = 0; b < 4; ++b)
-        {
-            h ^= (bits >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
-
 // Plays the engine's current program over the whole signal.
 Result playOnce(AKov& engine, const std::string& name, const std::vector<float>& sigL, const std::vector<float>& sigR)
 {
     // Fix the noise sources' sequence.
     engine.dsp->noise.seed(1);
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = kChecksumStart;
     double seconds = 0.0;
     const size_t frames = sigL.size() / kBlock * kBlock;
     for (size_t done = 0; done < frames; done += kBlock)

@@ -73,13 +73,8 @@ if [ "$test" = inner ]; then
       [ "$(rgb 298 122)" = "0,0,0" ] || fail "clicked row not highlighted: $(rgb 298 122)"
       [ "$(rgb 298 94)" != "0,0,0" ] || fail "program 30's row still highlighted"
       convert shot.png -crop 345x31+372+366 +repage names-after.png
-      # Until the slider section writes names the row is two flat colours.
-      if [ "$(convert names-before.png -format %k info:)" -gt 2 ]; then
-        changed=$(compare -metric AE names-before.png names-after.png null: 2>&1 || true)
-        [ "${changed%% *}" != 0 ] || fail "the slider section's name row did not change"
-      else
-        echo "NOTE: no slider names drawn; name row not compared"
-      fi
+      changed=$(compare -metric AE names-before.png names-after.png null: 2>&1 || true)
+      [ "${changed%% *}" != 0 ] || fail "the slider section's name row did not change"
       # A category longer than its window: the wheel moves the list by a row
       # and the thumb down.
       xdotool mousemove 60 164 click 1
@@ -93,6 +88,7 @@ if [ "$test" = inner ]; then
       [ "${moved%% *}" != 0 ] || fail "the first row did not move"
       [ "$(rgb 313 100)" != "216,222,228" ] || fail "thumb still at the top"
       [ "$(rgb 313 256)" = "216,222,228" ] || fail "thumb not lower: $(rgb 313 256)"
+      ;;
     slider-section)
       # The first tick has drawn the tubes from the slider values.
       sleep 0.5; shoot; cp shot.png sliders.png

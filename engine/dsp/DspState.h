@@ -238,19 +238,23 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         float value = 0.0f;
     };
-    // The Sine LFO's sine: the latest value, and the anchor phase it is
-    // stepped from with a short series (lfoSine in Sources.h); a NaN anchor
-    // means none yet.
     struct LfoMemo
     {
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
-        double anchor = __builtin_nan("");
-        double anchorSin = 0.0;
-        double anchorCos = 1.0;
+    };
+    // Per module and channel, the phase the Sine LFO's sine is stepped from
+    // with a short series (lfoSine in Sources.h), its sine and cosine; a NaN
+    // anchor means none yet.
+    struct LfoAnchor
+    {
+        double phase = __builtin_nan("");
+        double sine = 0.0;
+        double cosine = 1.0;
     };
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];
+    LfoAnchor lfoAnchor[kModuleCount][kChannelCount];
     // The noise sources' draws, this engine's own; seeded when the engine
     // creates this state.
     NoiseGenerator noise;

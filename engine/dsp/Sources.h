@@ -65,18 +65,18 @@ inline double sineNearAnchor(double s, double c, double d)
 }
 } // namespace oscillator
 
-// The Sine LFO's double-precision sine of module m at phase p.
-KORVANE_LOOP_STAGE double lfoSine(DspState::LfoMemo& memo, float p)
+// The Sine LFO's double-precision sine at phase p, from the channel's anchor.
+KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
 {
-    const double d = double(p) - memo.anchor;
+    const double d = double(p) - anchor.phase;
     if (!(std::fabs(d) <= oscillator::kLfoSeriesReach))
     {
-        memo.anchor = double(p);
-        memo.anchorSin = std::sin(memo.anchor);
-        memo.anchorCos = std::cos(memo.anchor);
-        return memo.anchorSin;
+        anchor.phase = double(p);
+        anchor.sine = std::sin(anchor.phase);
+        anchor.cosine = std::cos(anchor.phase);
+        return anchor.sine;
     }
-    return oscillator::sineNearAnchor(memo.anchorSin, memo.anchorCos, d);
+    return oscillator::sineNearAnchor(anchor.sine, anchor.cosine, d);
 }
 
 KORVANE_LOOP_STAGE float DspState::reducePhase(float p)
@@ -207,7 +207,7 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
         if (bits != lfoMemo[m].phaseBits)
         {
             lfoMemo[m].phaseBits = bits;
-            lfoMemo[m].value = lfoSine(lfoMemo[m], p);
+            lfoMemo[m].value = lfoSine(lfoAnchor[m][ch], p);
         }
         float& sum = runtime->delayModSum[m][ch];
         sum = float(double(sum) + double(rec.phaseOffset[m]) * lfoMemo[m].value);

@@ -53,11 +53,6 @@ uint64_t fillPanEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
     return writePlaceholderPresets(bank, firstSlot, 25, "Pan Effects");
 }
 
-uint64_t fillPitchShiftCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 22, "Pitch Shift");
-}
-
 uint64_t fillPitchSweepCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Sweep");

@@ -47,6 +47,7 @@ const Category kCategories[] = {
     {"Delay", fillDelayCategory, 24},               {"Filter Utilities", fillFilterUtilitiesCategory, 16},
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
+    {"Pitch Shift", fillPitchShiftCategory, 22},
 };
 
 // The categories written from factory descriptions (the others hold
@@ -56,6 +57,7 @@ const Category kDescribed[] = {
     {"Chorus", fillChorusCategory, 8},
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
+    {"Pitch Shift", fillPitchShiftCategory, 22},
 };
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
@@ -472,6 +474,8 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 0; s < 54; ++s)
         slots.push_back(s);
     slots.push_back(164);
+    for (uint64_t s = 214; s <= 235; ++s)
+        slots.push_back(s);
     return slots;
 }
 } // namespace
@@ -531,7 +535,9 @@ TEST(FactoryPresetsSelected, PreparationGivesTheDesignedValues)
 
     struct Lines { uint64_t slot; uint32_t length; uint16_t flags; };
     const Lines lines[] = {{0, 262144, 0x0302}, {24, 65536, 0x0302}, {30, 65536, 0x0302},
-                           {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302}};
+                           {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302},
+                           // "Fear" and "Phattener" store half the line their delays get.
+                           {216, 262144, 0x0302}, {222, 131072, 0x0302}};
     for (const Lines& l : lines)
     {
         AKov engine(nullptr);

@@ -69,3 +69,49 @@ inline double rms(const std::vector<float>& s, size_t from, size_t to)
         sum += double(s[i]) * double(s[i]);
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
 }
+
+// Samples [from, to) under a Hann window, for the line measurements below.
+inline std::vector<double> hannWindowed(const std::vector<float>& s, size_t from, size_t to)
+{
+    std::vector<double> w(to - from);
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] = double(s[from + i]) * (0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(w.size())));
+    return w;
+}
+
+// Energy of a windowed signal at `frequency` (Goertzel).
+inline double lineEnergy(const std::vector<double>& windowed, double frequency)
+{
+    const double c = 2.0 * std::cos(2.0 * M_PI * frequency / 44100.0);
+    double s1 = 0.0, s2 = 0.0;
+    for (double x : windowed)
+    {
+        const double s0 = x + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+// The energy of a band of a windowed signal's spectrum and its
+// energy-weighted centre frequency, from lines half the resolution apart.
+struct BandCentre
+{
+    double hz = 0.0;
+    double energy = 0.0;
+};
+
+inline BandCentre bandCentre(const std::vector<double>& windowed, double lowHz, double highHz)
+{
+    const double step = 44100.0 / double(windowed.size()) / 2.0;
+    BandCentre b;
+    double weighted = 0.0;
+    for (double f = lowHz; f <= highHz; f += step)
+    {
+        const double e = lineEnergy(windowed, f);
+        b.energy += e;
+        weighted += e * f;
+    }
+    b.hz = b.energy > 0.0 ? weighted / b.energy : 0.0;
+    return b;
+}

@@ -48,6 +48,10 @@ const Category kCategories[] = {
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
     {"Pitch Shift", fillPitchShiftCategory, 22},
+    {"Pitch Sweep", fillPitchSweepCategory, 11},
+    {"Pitch Track", fillPitchTrackCategory, 11},
+    {"Random", fillRandomCategory, 8},
+    {"Test Tones", fillTestTonesCategory, 8},
 };
 
 // The categories written from factory descriptions (the others hold
@@ -58,6 +62,10 @@ const Category kDescribed[] = {
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
     {"Pitch Shift", fillPitchShiftCategory, 22},
+    {"Pitch Sweep", fillPitchSweepCategory, 11},
+    {"Pitch Track", fillPitchTrackCategory, 11},
+    {"Random", fillRandomCategory, 8},
+    {"Test Tones", fillTestTonesCategory, 8},
 };
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
@@ -474,7 +482,7 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 0; s < 54; ++s)
         slots.push_back(s);
     slots.push_back(164);
-    for (uint64_t s = 214; s <= 235; ++s)
+    for (uint64_t s = 214; s <= 273; ++s)
         slots.push_back(s);
     return slots;
 }
@@ -537,7 +545,9 @@ TEST(FactoryPresetsSelected, PreparationGivesTheDesignedValues)
     const Lines lines[] = {{0, 262144, 0x0302}, {24, 65536, 0x0302}, {30, 65536, 0x0302},
                            {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302},
                            // "Fear" and "Phattener" store half the line their delays get.
-                           {216, 262144, 0x0302}, {222, 131072, 0x0302}};
+                           {216, 262144, 0x0302}, {222, 131072, 0x0302},
+                           // "Theremin+EnvFol" (ten lines) and "Swirly Random 3" too.
+                           {257, 65536, 0x0302}, {265, 524288, 0x0302}};
     for (const Lines& l : lines)
     {
         AKov engine(nullptr);

@@ -227,7 +227,7 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
     for (uint64_t s = 0; s < 54; ++s)
         slots.push_back(s);
     slots.push_back(164);
-    for (uint64_t s = 214; s <= 235; ++s)
+    for (uint64_t s = 214; s <= 273; ++s)
         slots.push_back(s);
     for (uint64_t slot : slots)
     {

@@ -2,9 +2,12 @@
 // A factory preset selected on an engine of its own and played over whole
 // signals, block by block as the audio callback does.
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/AKov.h"
@@ -93,25 +96,110 @@ inline double lineEnergy(const std::vector<double>& windowed, double frequency)
     return s1 * s1 + s2 * s2 - c * s1 * s2;
 }
 
-// The energy of a band of a windowed signal's spectrum and its
-// energy-weighted centre frequency, from lines half the resolution apart.
+// Energy of a band of a spectrum and its energy-weighted centre frequency.
 struct BandCentre
 {
     double hz = 0.0;
     double energy = 0.0;
 };
 
-inline BandCentre bandCentre(const std::vector<double>& windowed, double lowHz, double highHz)
+// Amplitude of a sine at `frequency` in a Hann-windowed signal.
+inline double lineAmplitude(const std::vector<double>& windowed, double frequency)
 {
-    const double step = 44100.0 / double(windowed.size()) / 2.0;
-    BandCentre b;
-    double weighted = 0.0;
-    for (double f = lowHz; f <= highHz; f += step)
+    return 4.0 * std::sqrt(lineEnergy(windowed, frequency)) / double(windowed.size());
+}
+
+// Energy spectrum of a windowed signal, zero-padded to a power of two
+// (radix-2 FFT): energy[k] lies at k x binHz.
+struct Spectrum
+{
+    std::vector<double> energy;
+    double binHz = 0.0;
+
+    explicit Spectrum(const std::vector<double>& windowed)
     {
-        const double e = lineEnergy(windowed, f);
-        b.energy += e;
-        weighted += e * f;
+        size_t n = 1;
+        while (n < windowed.size())
+            n *= 2;
+        std::vector<std::complex<double>> x(n);
+        for (size_t i = 0; i < windowed.size(); ++i)
+            x[i] = windowed[i];
+        for (size_t i = 1, j = 0; i < n; ++i)
+        {
+            size_t bit = n >> 1;
+            for (; j & bit; bit >>= 1)
+                j ^= bit;
+            j ^= bit;
+            if (i < j)
+                std::swap(x[i], x[j]);
+        }
+        for (size_t len = 2; len <= n; len *= 2)
+        {
+            const std::complex<double> step = std::polar(1.0, -2.0 * M_PI / double(len));
+            for (size_t i = 0; i < n; i += len)
+            {
+                std::complex<double> w = 1.0;
+                for (size_t k = 0; k < len / 2; ++k, w *= step)
+                {
+                    const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * w;
+                    x[i + k] = u + v;
+                    x[i + k + len / 2] = u - v;
+                }
+            }
+        }
+        energy.resize(n / 2 + 1);
+        for (size_t k = 0; k <= n / 2; ++k)
+            energy[k] = std::norm(x[k]);
+        binHz = 44100.0 / double(n);
     }
-    b.hz = b.energy > 0.0 ? weighted / b.energy : 0.0;
-    return b;
+
+    // The frequency below which `fraction` of the energy between lowHz and
+    // highHz lies.
+    double quantile(double lowHz, double highHz, double fraction) const
+    {
+        const size_t lo = size_t(std::ceil(lowHz / binHz)), hi = size_t(highHz / binHz);
+        double total = 0.0;
+        for (size_t k = lo; k <= hi; ++k)
+            total += energy[k];
+        double sum = 0.0;
+        for (size_t k = lo; k <= hi; ++k)
+        {
+            sum += energy[k];
+            if (sum >= fraction * total)
+                return double(k) * binHz;
+        }
+        return highHz;
+    }
+
+    // Energy between lowHz and highHz and its energy-weighted centre.
+    BandCentre band(double lowHz, double highHz) const
+    {
+        BandCentre b;
+        double weighted = 0.0;
+        for (size_t k = size_t(std::ceil(lowHz / binHz)); k <= size_t(highHz / binHz); ++k)
+        {
+            b.energy += energy[k];
+            weighted += energy[k] * double(k) * binHz;
+        }
+        b.hz = b.energy > 0.0 ? weighted / b.energy : 0.0;
+        return b;
+    }
+};
+
+// Frequency of samples [from, to) from their interpolated upward zero
+// crossings; 0 with fewer than two.
+inline double zeroCrossingHz(const std::vector<float>& s, size_t from, size_t to)
+{
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+    for (size_t i = from + 1; i < to; ++i)
+        if (s[i - 1] < 0.0f && s[i] >= 0.0f)
+        {
+            const double at = double(i - 1) + double(s[i - 1]) / double(s[i - 1] - s[i]);
+            if (first < 0.0)
+                first = at;
+            last = at;
+            ++crossings;
+        }
+    return crossings >= 2 ? 44100.0 * double(crossings - 1) / (last - first) : 0.0;
 }

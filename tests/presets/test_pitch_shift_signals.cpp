@@ -94,7 +94,7 @@ TEST(PitchShiftSignals, ShiftedLinesSitWhereTheSweepsPutThem)
             out[i] = c.channel == kLeft    ? p.outL[i]
                      : c.channel == kRight ? p.outR[i]
                                            : 0.5f * (p.outL[i] + p.outR[i]);
-        const std::vector<double> w = hannWindowed(out, kRate, 4 * kRate);
+        const Spectrum spectrum(hannWindowed(out, kRate, 4 * kRate));
 
         double total = 0.0;
         double energies[3] = {};
@@ -102,24 +102,20 @@ TEST(PitchShiftSignals, ShiftedLinesSitWhereTheSweepsPutThem)
         {
             const Line& line = c.lines[k];
             const double hz = line.ratio * 440.0;
-            const BandCentre b = bandCentre(w, hz - line.halfBandHz, hz + line.halfBandHz);
+            const BandCentre b = spectrum.band(hz - line.halfBandHz, hz + line.halfBandHz);
             EXPECT_NEAR(b.hz, hz, c.lineSpacingHz) << "line " << k;
             energies[k] = b.energy;
             total += b.energy;
         }
-        double all = 0.0;
-        for (double x : w)
-            all += x * x;
-        all *= double(w.size());
-        // Nothing else sounds: the bands hold the output's energy (Parseval).
-        EXPECT_GT(total, 0.8 * all);
+        // Nothing else sounds: the bands hold the output's energy.
+        EXPECT_GT(total, 0.8 * spectrum.band(0.0, 22050.0).energy);
         if (c.equalPair)
         {
             EXPECT_NEAR(energies[0] / energies[1], 1.0, 0.2);
         }
         if (c.inputLineGone)
         {
-            const double input = bandCentre(w, 438.0, 442.0).energy;
+            const double input = spectrum.band(438.0, 442.0).energy;
             EXPECT_LT(input, 0.01 * total) << "the input's own line";
         }
     }

@@ -68,9 +68,10 @@ TEST(RandomSignals, GeneratorsSoundWithoutAnInputAndTheFiltersWait)
 
 TEST(RandomSignals, OvertonesHoldsItsLevelThroughEachHold)
 {
-    // The sample-and-hold steps every 3250.17 samples from the first one:
-    // the two halves of a hold sound alike, the halves of a span across a
-    // step do not.
+    // The sample-and-hold steps every 3250.17 samples; the low-pass takes
+    // each new cutoff at its next coefficient refresh (every 160 samples) and
+    // settles, so the level steps some 375 samples later. The two halves of a
+    // hold sound alike, the halves of a span across a step do not.
     const PresetRender p = rendered(260, std::vector<float>(3 * kRate, 0.0f), 1);
     const double hold = 3250.1702;
     auto change = [&](double offset) {
@@ -84,8 +85,8 @@ TEST(RandomSignals, OvertonesHoldsItsLevelThroughEachHold)
         }
         return sum / count;
     };
-    const double aligned = change(0.0);
-    const double misaligned = change(hold / 2);
-    EXPECT_GT(misaligned, 3.0 * aligned);
+    const double aligned = change(375.0);
+    const double misaligned = change(375.0 + hold / 2);
+    EXPECT_GT(misaligned, 4.0 * aligned);
     EXPECT_GT(misaligned, 0.005);
 }

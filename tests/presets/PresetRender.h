@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/AKov.h"
+#include "tests/presets/SignalMeasures.h"
 
 struct PresetRender
 {
@@ -84,110 +83,49 @@ inline std::vector<float> noiseSignal(size_t n, float amplitude, unsigned seed)
     return s;
 }
 
-// Samples [from, to) under a Hann window, for the line measurements below.
-inline std::vector<double> hannWindowed(const std::vector<float>& s, size_t from, size_t to)
-{
-    std::vector<double> w(to - from);
-    for (size_t i = 0; i < w.size(); ++i)
-        w[i] = double(s[from + i]) * (0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(w.size())));
-    return w;
-}
-
-// Energy of a windowed signal at `frequency` (Goertzel).
-inline double lineEnergy(const std::vector<double>& windowed, double frequency)
-{
-    const double c = 2.0 * std::cos(2.0 * M_PI * frequency / 44100.0);
-    double s1 = 0.0, s2 = 0.0;
-    for (double x : windowed)
-    {
-        const double s0 = x + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - c * s1 * s2;
-}
-
-// Energy of a band of a spectrum and its energy-weighted centre frequency.
+// The energy of a band of a spectrum and its energy-weighted centre frequency.
 struct BandCentre
 {
     double hz = 0.0;
     double energy = 0.0;
 };
 
-// Amplitude of a sine at `frequency` in a Hann-windowed signal.
-inline double lineAmplitude(const std::vector<double>& windowed, double frequency)
-{
-    return 4.0 * std::sqrt(lineEnergy(windowed, frequency)) / double(windowed.size());
-}
-
-// Energy spectrum of a windowed signal, zero-padded to a power of two
-// (radix-2 FFT): energy[k] lies at k x binHz.
+// Energy spectrum of samples [from, to): of the longest power of two of
+// samples from `from`, Hann-windowed.
 struct Spectrum
 {
     std::vector<double> energy;
     double binHz = 0.0;
 
-    explicit Spectrum(const std::vector<double>& windowed)
+    Spectrum(const std::vector<float>& s, size_t from, size_t to)
     {
         size_t n = 1;
-        while (n < windowed.size())
+        while (2 * n <= to - from)
             n *= 2;
-        std::vector<std::complex<double>> x(n);
-        for (size_t i = 0; i < windowed.size(); ++i)
-            x[i] = windowed[i];
-        for (size_t i = 1, j = 0; i < n; ++i)
-        {
-            size_t bit = n >> 1;
-            for (; j & bit; bit >>= 1)
-                j ^= bit;
-            j ^= bit;
-            if (i < j)
-                std::swap(x[i], x[j]);
-        }
-        for (size_t len = 2; len <= n; len *= 2)
-        {
-            const std::complex<double> step = std::polar(1.0, -2.0 * M_PI / double(len));
-            for (size_t i = 0; i < n; i += len)
-            {
-                std::complex<double> w = 1.0;
-                for (size_t k = 0; k < len / 2; ++k, w *= step)
-                {
-                    const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * w;
-                    x[i + k] = u + v;
-                    x[i + k + len / 2] = u - v;
-                }
-            }
-        }
-        energy.resize(n / 2 + 1);
-        for (size_t k = 0; k <= n / 2; ++k)
-            energy[k] = std::norm(x[k]);
-        binHz = 44100.0 / double(n);
+        energy = powerSpectrum(s, from, n);
+        binHz = kMeasureRate / double(n);
     }
 
     // The frequency below which `fraction` of the energy between lowHz and
     // highHz lies.
     double quantile(double lowHz, double highHz, double fraction) const
     {
-        const size_t lo = size_t(std::ceil(lowHz / binHz)), hi = size_t(highHz / binHz);
-        double total = 0.0;
-        for (size_t k = lo; k <= hi; ++k)
-            total += energy[k];
+        const BandCentre all = band(lowHz, highHz);
         double sum = 0.0;
-        for (size_t k = lo; k <= hi; ++k)
+        for (size_t k = first(lowHz); k <= last(highHz); ++k)
         {
             sum += energy[k];
-            if (sum >= fraction * total)
+            if (sum >= fraction * all.energy)
                 return double(k) * binHz;
         }
         return highHz;
     }
 
-    // Energy between lowHz and highHz and its energy-weighted centre.
     BandCentre band(double lowHz, double highHz) const
     {
         BandCentre b;
         double weighted = 0.0;
-        for (size_t k = size_t(std::ceil(lowHz / binHz)); k <= size_t(highHz / binHz); ++k)
+        for (size_t k = first(lowHz); k <= last(highHz); ++k)
         {
             b.energy += energy[k];
             weighted += energy[k] * double(k) * binHz;
@@ -195,22 +133,19 @@ struct Spectrum
         b.hz = b.energy > 0.0 ? weighted / b.energy : 0.0;
         return b;
     }
+
+private:
+    size_t first(double hz) const { return size_t(std::ceil(hz / binHz)); }
+    size_t last(double hz) const { return std::min(energy.size() - 1, size_t(hz / binHz)); }
 };
 
-// Frequency of samples [from, to) from their interpolated upward zero
-// crossings; 0 with fewer than two.
+// Mean frequency of a sine over samples [from, to), from the spacing of its
+// zero crossings; 0 with fewer than two.
 inline double zeroCrossingHz(const std::vector<float>& s, size_t from, size_t to)
 {
-    double first = -1.0, last = -1.0;
-    int crossings = 0;
-    for (size_t i = from + 1; i < to; ++i)
-        if (s[i - 1] < 0.0f && s[i] >= 0.0f)
-        {
-            const double at = double(i - 1) + double(s[i - 1]) / double(s[i - 1] - s[i]);
-            if (first < 0.0)
-                first = at;
-            last = at;
-            ++crossings;
-        }
-    return crossings >= 2 ? 44100.0 * double(crossings - 1) / (last - first) : 0.0;
+    const std::vector<double> cents = pitchCents(s, from, to, 1.0);
+    double periods = 0.0;
+    for (double c : cents)
+        periods += 1.0 / std::exp2(c / 1200.0);
+    return cents.empty() ? 0.0 : double(cents.size()) / periods;
 }

@@ -94,7 +94,7 @@ TEST(PitchShiftSignals, ShiftedLinesSitWhereTheSweepsPutThem)
             out[i] = c.channel == kLeft    ? p.outL[i]
                      : c.channel == kRight ? p.outR[i]
                                            : 0.5f * (p.outL[i] + p.outR[i]);
-        const Spectrum spectrum(hannWindowed(out, kRate, 4 * kRate));
+        const Spectrum spectrum(out, kRate, 4 * kRate);
 
         double total = 0.0;
         double energies[3] = {};

@@ -95,7 +95,7 @@ TEST(PitchSweepSignals, SweepsStayOnTheirSideOfTheInputOrSwingAcrossIt)
         PresetRender p(c.slot);
         SCOPED_TRACE(p.record().name);
         p.play(sine);
-        const Spectrum spectrum(hannWindowed(mid(p), at(1.5), at(7.5)));
+        const Spectrum spectrum(mid(p), at(1.5), at(7.5));
         const double low = spectrum.quantile(100.0, 1000.0, 0.05);
         const double median = spectrum.quantile(100.0, 1000.0, 0.5);
         const double high = spectrum.quantile(100.0, 1000.0, 0.95);

@@ -60,7 +60,7 @@ TEST(PitchTrackSignals, VoicesSitAtTheirMultipleOfTheTrackedPitch)
     {
         const PresetRender p = rendered(c.slot, sine);
         SCOPED_TRACE(testing::Message() << p.engine->currentRecord->name << ", channel " << c.channel);
-        const Spectrum spectrum(hannWindowed(c.channel == kLeft ? p.outL : p.outR, at(1.0), at(3.0)));
+        const Spectrum spectrum(c.channel == kLeft ? p.outL : p.outR, at(1.0), at(3.0));
         const BandCentre b = spectrum.band(c.lowHz, c.highHz);
         EXPECT_NEAR(b.hz, c.centreHz, c.tolerance);
     }
@@ -69,7 +69,7 @@ TEST(PitchTrackSignals, VoicesSitAtTheirMultipleOfTheTrackedPitch)
 TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)
 {
     const std::vector<float> sine = sineSignal(at(3.0), 200.0f, 0.3f);
-    auto spectrumOf = [](const std::vector<float>& s) { return Spectrum(hannWindowed(s, at(1.0), at(3.0))); };
+    auto spectrumOf = [](const std::vector<float>& s) { return Spectrum(s, at(1.0), at(3.0)); };
 
     // "Calliope" squares its sine off: odd harmonics of 392 Hz.
     const PresetRender calliope = rendered(247, sine);
@@ -114,15 +114,14 @@ TEST(PitchTrackSignals, TrackedFiltersFollowASawsHarmonics)
         {254, {{2, 0.35, 0.7}, {6, 0.55, 0.95}, {10, 0.0, 0.3}}}, // "Pitch Wah": a resonant low-pass at 6 x 200 Hz
     };
     const std::vector<float> saw = sawSignal(at(3.0));
-    const std::vector<double> in = hannWindowed(saw, at(1.0), at(3.0));
     for (const Case& c : cases)
     {
         const PresetRender p = rendered(c.slot, saw);
         SCOPED_TRACE(p.engine->currentRecord->name);
-        const std::vector<double> out = hannWindowed(p.outL, at(1.0), at(3.0));
         for (const Harmonic& h : c.harmonics)
         {
-            const double gain = lineAmplitude(out, 200.0 * h.n) / lineAmplitude(in, 200.0 * h.n);
+            const double gain = lineAmplitude(p.outL, at(1.0), at(3.0), 200.0 * h.n) /
+                                lineAmplitude(saw, at(1.0), at(3.0), 200.0 * h.n);
             EXPECT_GT(gain, h.minGain) << "harmonic " << h.n;
             EXPECT_LT(gain, h.maxGain) << "harmonic " << h.n;
         }

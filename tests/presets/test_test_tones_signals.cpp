@@ -70,11 +70,11 @@ TEST(TestTonesSignals, LinesSoundAtTheirFrequenciesAndLevels)
     {
         const PresetRender p = silentRender(c.slot, 3.0);
         SCOPED_TRACE(p.engine->currentRecord->name);
-        const std::vector<double> w = hannWindowed(p.outL, at(0.5), at(3.0));
         for (const Line& line : c.lines)
             if (line.hz > 0.0)
             {
-                EXPECT_NEAR(lineAmplitude(w, line.hz), line.amplitude, line.tolerance) << line.hz << " Hz";
+                EXPECT_NEAR(lineAmplitude(p.outL, at(0.5), at(3.0), line.hz), line.amplitude, line.tolerance)
+                    << line.hz << " Hz";
             }
     }
 }
@@ -83,16 +83,15 @@ TEST(TestTonesSignals, HumPassesTheInputAndTuningAddsStringsWithoutLoweringOther
 {
     PresetRender hum(266);
     hum.play(sineSignal(at(2.0), 440.0f, 0.3f));
-    EXPECT_NEAR(lineAmplitude(hannWindowed(hum.outL, at(0.5), at(2.0)), 440.0), 0.6 * 0.3, 0.005);
+    EXPECT_NEAR(lineAmplitude(hum.outL, at(0.5), at(2.0), 440.0), 0.6 * 0.3, 0.005);
 
     // "A volume" raised adds the A; the divisor stays 7 (both stay under the
     // limiter's threshold).
     PresetRender tuning(269);
     tuning.engine->setSliderNormalized(1, 1, 0.5f);
     tuning.play(std::vector<float>(at(3.0), 0.0f));
-    const std::vector<double> w = hannWindowed(tuning.outL, at(0.5), at(3.0));
-    EXPECT_GT(lineAmplitude(w, 109.99997), 0.15);
-    EXPECT_NEAR(lineAmplitude(w, 82.40686), 0.233, 0.005);
+    EXPECT_GT(lineAmplitude(tuning.outL, at(0.5), at(3.0), 109.99997), 0.15);
+    EXPECT_NEAR(lineAmplitude(tuning.outL, at(0.5), at(3.0), 82.40686), 0.233, 0.005);
 }
 
 TEST(TestTonesSignals, ClicksKeepTheirBeat)

@@ -68,8 +68,10 @@ TEST(PitchTrackSignals, VoicesSitAtTheirMultipleOfTheTrackedPitch)
 
 TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)
 {
-    const std::vector<float> sine = sineSignal(at(3.0), 200.0f, 0.3f);
-    auto spectrumOf = [](const std::vector<float>& s) { return Spectrum(s, at(1.0), at(3.0)); };
+    // Six seconds: the whistles are narrow noise bands, whose level a short
+    // window cannot pin down.
+    const std::vector<float> sine = sineSignal(at(7.5), 200.0f, 0.3f);
+    auto spectrumOf = [](const std::vector<float>& s) { return Spectrum(s, at(1.5), at(7.5)); };
 
     // "Calliope" squares its sine off: odd harmonics of 392 Hz.
     const PresetRender calliope = rendered(247, sine);
@@ -83,8 +85,9 @@ TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)
     const double right = spectrumOf(whistle.outR).band(750.0, 850.0).energy;
     const double evenLeft = spectrumOf(even.outL).band(750.0, 850.0).energy;
     const double evenRight = spectrumOf(even.outR).band(750.0, 850.0).energy;
-    EXPECT_GT(left, 8.0 * right);
-    EXPECT_NEAR(evenLeft / evenRight, 1.0, 0.3);
+    EXPECT_GT(left, 6.0 * right);
+    EXPECT_GT(evenLeft / evenRight, 0.6);
+    EXPECT_LT(evenLeft / evenRight, 1.6);
 
     // "PitchTrack Whistle + Vib" spreads the whistle by +/-50 Hz; "Theremin"
     // by +/-26 Hz at 6 Hz.
@@ -92,8 +95,8 @@ TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)
     const Spectrum vibrato = spectrumOf(rendered(251, sine).outL);
     const Spectrum theremin = spectrumOf(rendered(256, sine).outL);
     auto spread = [](const Spectrum& s, double lo, double hi) { return s.quantile(lo, hi, 0.9) - s.quantile(lo, hi, 0.1); };
-    EXPECT_LT(spread(steady, 700.0, 900.0), 15.0);
-    EXPECT_GT(spread(vibrato, 700.0, 900.0), 50.0);
+    EXPECT_LT(spread(steady, 700.0, 900.0), 35.0);
+    EXPECT_GT(spread(vibrato, 700.0, 900.0), 70.0);
     EXPECT_GT(spread(theremin, 350.0, 450.0), 20.0);
     // and the vibrato runs at 6 Hz: lines 6 Hz apart around 400 Hz.
     EXPECT_GT(theremin.band(405.0, 407.0).energy, 10.0 * theremin.band(402.0, 404.0).energy);

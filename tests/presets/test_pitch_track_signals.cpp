@@ -32,7 +32,7 @@ std::vector<float> sawSignal(size_t n)
 PresetRender rendered(uint64_t slot, const std::vector<float>& in)
 {
     PresetRender p(slot);
-    std::srand(1); // the noise voices draw from rand()
+    std::srand(1); // the noise voices may draw from rand()
     p.play(in);
     return p;
 }
@@ -94,7 +94,9 @@ TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)
     const Spectrum steady = spectrumOf(even.outL);
     const Spectrum vibrato = spectrumOf(rendered(251, sine).outL);
     const Spectrum theremin = spectrumOf(rendered(256, sine).outL);
-    auto spread = [](const Spectrum& s, double lo, double hi) { return s.quantile(lo, hi, 0.9) - s.quantile(lo, hi, 0.1); };
+    auto spread = [](const Spectrum& s, double lo, double hi) {
+        return s.quantile(lo, hi, 0.9) - s.quantile(lo, hi, 0.1);
+    };
     EXPECT_LT(spread(steady, 700.0, 900.0), 35.0);
     EXPECT_GT(spread(vibrato, 700.0, 900.0), 70.0);
     EXPECT_GT(spread(theremin, 350.0, 450.0), 20.0);

@@ -215,7 +215,7 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
 {
     const std::vector<float> noise = noiseSignal(2 * kRate, 0.3f, 7);
     std::vector<uint64_t> slots;
-    for (uint64_t s = 0; s < 54; ++s)
+    for (uint64_t s = 0; s < 105; ++s)
         slots.push_back(s);
     slots.push_back(164);
     for (uint64_t s = 214; s < 353; ++s)

@@ -7,8 +7,6 @@
 
 #include "engine/StateChunk.h"
 
-std::atomic<float> AKov::lastTempo {120.0f};
-
 AKov::AKov(audioMasterCallback audioMaster)
     : AudioEffectX(audioMaster, kProgramCount, kSliderCount)
 {
@@ -84,7 +82,11 @@ AKov::~AKov()
 void AKov::createDspState()
 {
     if (dsp == nullptr)
+    {
         dsp = new DspState(modRuntime);
+        // Seeded as the process-wide generator is in the constructor.
+        dsp->noise.seed(unsigned(std::time(nullptr)));
+    }
     dsp->currentRecord = currentRecord;
     allocateDelayLines();
     resetEngine();

@@ -113,6 +113,8 @@ public:
     void unlinkTarget(uint64_t k, uint64_t code);
     void clearSliderTargets();
     float fixSliderRange(uint64_t k, bool widen, float x);
+    // Preset preparation, engine mutex held: finite bounds and value for slider k.
+    void makeSliderFinite(uint64_t k);
     // Preset preparation, engine mutex held: the curve of slider k from its master target.
     void chooseSliderCurve(uint64_t k);
 
@@ -221,7 +223,6 @@ public:
     double tailSeconds = 0.0;
     EngineMutex* engineMutex = nullptr;
     std::atomic<float> hostTempo {120.0f};
-
-    // The last host tempo seen by any engine; shared by all instances.
-    static std::atomic<float> lastTempo;
+    // The tempo the latest slider pass saw; the thread applying the sliders only.
+    float lastTempo = 120.0f;
 };

@@ -108,6 +108,7 @@ void AKov::preparePreset()
     for (int k = 0; k < kSliderCount; ++k)
     {
         emptySliderCache(uint64_t(k));
+        makeSliderFinite(uint64_t(k));
         if (r.sliderCurrent[k] > r.sliderMax[k])
         {
             r.sliderCurrent[k] = r.sliderMax[k];
@@ -125,41 +126,19 @@ void AKov::preparePreset()
         syncToHostTempo();
     else
         undoTempoSync();
+    if (dsp != nullptr)
+        std::memcpy(dsp->delayChangedAtStart, dsp->delayChanged, sizeof(dsp->delayChanged));
 }
 
 void AKov::resetRuntime()
 {
     if (modRuntime == nullptr)
         return;
-    ModRuntime& rt = *modRuntime;
-    // Sums, products and signal states start from zero; the routing values
-    // survive because every block recomputes them.
-    const ModRuntime routing = rt;
-    std::memset(&rt, 0, sizeof(rt));
-    std::memcpy(rt.delayModCount, routing.delayModCount, sizeof(rt.delayModCount));
-    std::memcpy(rt.trackedDelayCount, routing.trackedDelayCount, sizeof(rt.trackedDelayCount));
-    std::memcpy(rt.mixCount, routing.mixCount, sizeof(rt.mixCount));
-    std::memcpy(rt.amountModCount, routing.amountModCount, sizeof(rt.amountModCount));
-    std::memcpy(rt.outCount, routing.outCount, sizeof(rt.outCount));
-    std::memcpy(rt.outScale, routing.outScale, sizeof(rt.outScale));
-    std::memcpy(rt.panCount, routing.panCount, sizeof(rt.panCount));
-    std::memcpy(rt.powerModCount, routing.powerModCount, sizeof(rt.powerModCount));
-    rt.writePos = 0;
-    rt.clearPoolRequest = 1;
+    restartModules(*modRuntime, currentRecord);
 
-    if (currentRecord == nullptr)
+    if (currentRecord == nullptr || dsp == nullptr)
         return;
     PresetRecord& r = *currentRecord;
-    for (int m = 0; m < kModuleCount; ++m)
-    {
-        if (r.sourceType[m] == kSourceSineLfo && r.processType[m] == kProcessDelay)
-            r.oscPhase[m][0] = r.oscPhase[m][1] = 0.0f;
-        else if (r.processType[m] != kProcessPitchTrack)
-            r.oscPhase[m][0] = r.oscPhase[m][1] = r.phaseOffset[m];
-    }
-
-    if (dsp == nullptr)
-        return;
     DspState& d = *dsp;
     for (int m = 0; m < kModuleCount; ++m)
         d.lastDelay[m] = r.timeSamples[m];
@@ -182,6 +161,9 @@ void AKov::adaptToSampleRate(PresetRecord* record)
         return;
     const float factor = r.sampleRate == 0 ? 1.0f : float(rate) / float(r.sampleRate);
     r.sampleRate = rate;
+    // The run-time reset set the limiter for the old rate.
+    if (dsp != nullptr && record == currentRecord)
+        dsp->setLimiterRate(float(rate));
     for (int m = 0; m < kModuleCount; ++m)
     {
         const uint16_t process = r.processType[m];

@@ -168,9 +168,8 @@ void AKov::sliderChanged(uint32_t) {}
 void AKov::applyPendingSliders()
 {
     const float tempo = effectiveTempo();
-    // Shared by every engine in the process: only the first to see a new
-    // tempo re-applies its tempo-following sliders.
-    const bool tempoChanged = lastTempo.exchange(tempo, std::memory_order_acq_rel) != tempo;
+    const bool tempoChanged = lastTempo != tempo;
+    lastTempo = tempo;
 
     PresetRecord& r = *currentRecord;
     for (int k = 0; k < kSliderCount; ++k)
@@ -364,6 +363,28 @@ void AKov::unlinkTarget(uint64_t k, uint64_t code)
 void AKov::clearSliderTargets()
 {
     std::memset(currentRecord->sliderTarget, 0, sizeof(currentRecord->sliderTarget));
+}
+
+void AKov::makeSliderFinite(uint64_t k)
+{
+    if (k >= uint64_t(kSliderCount))
+        return;
+    PresetRecord& r = *currentRecord;
+    const float lo = loadWhole(r.sliderMin[k]);
+    const float hi = loadWhole(r.sliderMax[k]);
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+    {
+        // The bounds become equal at the finite one (or 0), and the range
+        // repair of equal bounds opens them.
+        const float bound = std::isfinite(lo) ? lo : (std::isfinite(hi) ? hi : 0.0f);
+        storeWhole(r.sliderMin[k], bound);
+        storeWhole(r.sliderMax[k], bound);
+        repairSliderRange(r, k, false, bound);
+    }
+    // Clamped as a value beyond the bounds is; NaN counts as below them.
+    const float x = loadWhole(r.sliderCurrent[k]);
+    if (!std::isfinite(x))
+        storeWhole(r.sliderCurrent[k], x > 0.0f ? loadWhole(r.sliderMax[k]) : loadWhole(r.sliderMin[k]));
 }
 
 float AKov::fixSliderRange(uint64_t k, bool widen, float x)

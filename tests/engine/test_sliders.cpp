@@ -286,7 +286,7 @@ TEST_F(Sliders, TempoWatchReappliesTempoFollowingSliders)
         makeSlider(0, {{code(2, c.param), 1.0f}}, 0.0f, 8.0f, 2.0f);
         r.timeSamples[2] = 1.0f;
         r.frequency[2] = 1.0f;
-        AKov::lastTempo.store(c.before);
+        engine.lastTempo = c.before;
         engine.hostTempo.store(c.after);
 
         engine.applyPendingSliders();
@@ -300,11 +300,11 @@ TEST_F(Sliders, TempoWatchReappliesTempoFollowingSliders)
             EXPECT_EQ(r.timeSamples[2], float(44100.0 * 60.0 / (double(tempo) * 2.0)));
         else
             EXPECT_EQ(r.frequency[2], tempo * 2.0f * (1.0f / 60.0f));
-        EXPECT_EQ(AKov::lastTempo.load(), tempo);
+        EXPECT_EQ(engine.lastTempo, tempo);
     }
 }
 
-TEST_F(Sliders, OnlyTheFirstEngineSeesATempoChange)
+TEST_F(Sliders, EveryEngineSeesATempoChange)
 {
     AKov second(nullptr);
     PresetRecord& r2 = *second.currentRecord;
@@ -322,14 +322,13 @@ TEST_F(Sliders, OnlyTheFirstEngineSeesATempoChange)
         rec->sliderCurrent[0] = 2.0f;
         rec->timeSamples[0] = 1.0f;
     }
-    AKov::lastTempo.store(120.0f);
     engine.hostTempo.store(100.0f);
     second.hostTempo.store(100.0f);
 
     engine.applyPendingSliders();
     second.applyPendingSliders();
     EXPECT_EQ(r.timeSamples[0], 13230.0f);
-    EXPECT_EQ(r2.timeSamples[0], 1.0f);
+    EXPECT_EQ(r2.timeSamples[0], 13230.0f);
 }
 
 TEST_F(Sliders, TargetListLookups)

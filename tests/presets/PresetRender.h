@@ -24,6 +24,14 @@ struct PresetRender
         engine->selectProgram(slot, 1);
     }
 
+    // Selected at a host block size of its own.
+    PresetRender(uint64_t slot, int blockSize) : engine(new AKov(nullptr))
+    {
+        engine->createDspState();
+        engine->setBlockSize(blockSize);
+        engine->selectProgram(slot, 1);
+    }
+
     PresetRecord& record() { return *engine->currentRecord; }
 
     // Plays the stereo input through the preset in blocks of the engine's

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,6 +118,38 @@ TEST(PitchShiftSignals, ShiftedLinesSitWhereTheSweepsPutThem)
         {
             const double input = spectrum.band(438.0, 442.0).energy;
             EXPECT_LT(input, 0.01 * total) << "the input's own line";
+        }
+    }
+}
+
+TEST(PitchShiftSignals, DepthSliderEndsKeepTheOutputGoing)
+{
+    // Past a depth of 1 a swept delay would run below 0; floored there, the
+    // output neither drops out nor steps.
+    struct Case { uint64_t slot; int slider; float normalized; double maxStep; };
+    const Case cases[] = {
+        {220, 1, 1.0f, 0.05}, // "MultiVox 4" "DelayMod Depth" at 200
+        {224, 0, 0.0f, 0.05}, // "Pitch 0 <-> +1 octave" "DelayMod Depth" at -200
+        {232, 1, 1.0f, 0.0},  // "Thick Detune" "Pos Mod Depth" at 200; its saw jumps unfaded, as designed
+        {232, 2, 0.0f, 0.0},  // "Neg Mod Depth" at -200
+    };
+    const std::vector<float> sine = sineSignal(4 * kRate, 440.0f, 0.3f);
+    for (const Case& c : cases)
+    {
+        PresetRender p(c.slot);
+        SCOPED_TRACE(testing::Message() << p.record().name << ", slider " << c.slider + 1);
+        p.engine->setSliderNormalized(uint64_t(c.slider), 1, c.normalized);
+        p.play(sine);
+        std::vector<double> levels;
+        for (size_t i = kRate; i + 441 <= 4 * kRate; i += 441)
+            levels.push_back(rms(p.outL, i, i + 441));
+        std::vector<double> sorted = levels;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_GT(sorted.front(), 0.1 * sorted[sorted.size() / 2]) << "a silent stretch";
+        if (c.maxStep > 0.0)
+        {
+            for (size_t i = kRate + 1; i < 4 * kRate; ++i)
+                ASSERT_LT(std::fabs(p.outL[i] - p.outL[i - 1]), c.maxStep) << "sample " << i;
         }
     }
 }

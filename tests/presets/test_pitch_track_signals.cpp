@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
@@ -32,7 +31,7 @@ std::vector<float> sawSignal(size_t n)
 PresetRender rendered(uint64_t slot, const std::vector<float>& in)
 {
     PresetRender p(slot);
-    std::srand(1); // the noise voices may draw from rand()
+    p.engine->dsp->noise.seed(1); // the noise voices
     p.play(in);
     return p;
 }
@@ -56,14 +55,19 @@ TEST(PitchTrackSignals, VoicesSitAtTheirMultipleOfTheTrackedPitch)
         {257, kLeft, 350.0, 450.0, 400.0, 3.0},  // "Theremin+EnvFol"
     };
     const std::vector<float> sine = sineSignal(at(3.0), 200.0f, 0.3f);
-    for (const Case& c : cases)
-    {
-        const PresetRender p = rendered(c.slot, sine);
-        SCOPED_TRACE(testing::Message() << p.engine->currentRecord->name << ", channel " << c.channel);
-        const Spectrum spectrum(c.channel == kLeft ? p.outL : p.outR, at(1.0), at(3.0));
-        const BandCentre b = spectrum.band(c.lowHz, c.highHz);
-        EXPECT_NEAR(b.hz, c.centreHz, c.tolerance);
-    }
+    // Every row at every host block size: the tracker's analysis window is
+    // 25 ms whatever the block.
+    for (int block : {64, 256, 512, 1024, 4096})
+        for (const Case& c : cases)
+        {
+            PresetRender p(c.slot, block);
+            p.engine->dsp->noise.seed(1);
+            p.play(sine);
+            SCOPED_TRACE(testing::Message() << p.engine->currentRecord->name << ", channel " << c.channel
+                                            << ", block " << block);
+            const Spectrum spectrum(c.channel == kLeft ? p.outL : p.outR, at(1.0), at(3.0));
+            EXPECT_NEAR(spectrum.band(c.lowHz, c.highHz).hz, c.centreHz, c.tolerance);
+        }
 }
 
 TEST(PitchTrackSignals, VoicesHaveTheirPlaceHarmonicsAndVibrato)

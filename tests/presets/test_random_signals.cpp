@@ -1,10 +1,9 @@
 // The random presets heard: stepped, not drawn, so the same input plays the
-// same whatever the random generator's seed.
+// same whatever the noise generator's seed.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +16,7 @@ constexpr size_t kRate = 44100;
 PresetRender rendered(uint64_t slot, const std::vector<float>& in, unsigned seed)
 {
     PresetRender p(slot);
-    std::srand(seed);
+    p.engine->dsp->noise.seed(seed);
     p.play(in);
     return p;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
@@ -22,7 +21,7 @@ size_t at(double seconds)
 PresetRender silentRender(uint64_t slot, double seconds)
 {
     PresetRender p(slot);
-    std::srand(1);
+    p.engine->dsp->noise.seed(1);
     p.play(std::vector<float>(at(seconds), 0.0f));
     return p;
 }

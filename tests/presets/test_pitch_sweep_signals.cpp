@@ -152,8 +152,9 @@ TEST(PitchSweepSignals, SineSweptDelaysReadFasterThenSlowerOrBackwards)
         for (size_t k = from; k < to; ++k)
             mean += slope[k] / double(to - from);
         ASSERT_GT(mean, 0.0);
-        // 2 % and 98 % points: a delay swept down to 0 reads one sample
-        // ahead of the line for a moment, and that click is not the sweep.
+        // 2 % and 98 % points: where the sweep takes the delay under two
+        // samples, the 4-point read takes in samples not yet written, a
+        // short bump that is not the sweep.
         std::vector<double> speeds;
         for (size_t k = from; k < to; ++k)
             speeds.push_back(slope[k] / mean);

@@ -5,6 +5,7 @@
 
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 
 namespace
 {
@@ -44,16 +45,17 @@ bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
     {
         EngineLock lock(engineMutex);
         const int64_t previous = currentProgram;
-        currentProgram = int64_t(index);
+        currentProgram.store(int64_t(index));
         currentRecord = bank + index;
+        storeWhole(curProgram, VstInt32(index));
         if (dsp != nullptr)
             dsp->currentRecord = currentRecord;
         if (previous != int64_t(index))
             preparePreset();
         else
             resetRuntime();
+        publishSliderPositions();
     }
-    curProgram = VstInt32(index);
     afterProgramSelected();
     return true;
 }
@@ -143,8 +145,8 @@ void AKov::resetRuntime()
     for (int m = 0; m < kModuleCount; ++m)
         d.lastDelay[m] = r.timeSamples[m];
     d.setLimiterRate(float(r.sampleRate));
-    d.clipped = 0;
-    d.clipIndicator = 0;
+    storeWhole(d.clipped, uint64_t(0));
+    storeWhole(d.clipIndicator, uint64_t(0));
 }
 
 void AKov::adaptToSampleRate(PresetRecord* record)
@@ -152,9 +154,7 @@ void AKov::adaptToSampleRate(PresetRecord* record)
     if (record == nullptr)
         return;
     PresetRecord& r = *record;
-    double hostRate = double(getSampleRate());
-    if (!(hostRate > 0.0) || !std::isfinite(hostRate))
-        hostRate = 44100.0;
+    const double hostRate = double(getSampleRateOrDefault());
     const int32_t rate = truncateToInt32(double(float(hostRate) + 0.001f));
     intSampleRate = rate;
     if (rate == r.sampleRate)

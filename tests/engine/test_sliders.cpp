@@ -571,3 +571,63 @@ TEST_F(Sliders, LimiterRuleNeedsADspState)
     EXPECT_EQ(r.modAmount[1][0], 1.0f);
 }
 } // namespace
+
+// A set that finds the engine busy (a block, a program change, a chunk) waits
+// as a request for the next block and lands in the program current then.
+TEST(SliderRequests, BusyEngineDefersTheSetToTheNextBlock)
+{
+    constexpr int k = 1;
+    struct Case { const char* what; int from; int to; bool newerDirectSet; };
+    const Case cases[] = {
+        {"program changed meanwhile", 30, 33, false},
+        {"same program", 30, 30, false},
+        {"a later set wins over the request", 30, 33, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AKov engine(nullptr);
+        engine.createDspState();
+        engine.selectProgram(uint64_t(c.from), 1);
+        ASSERT_TRUE(engine.isSliderUsed(k));
+        const float oldSlot = engine.bank[c.from].sliderCurrent[k];
+
+        engine.engineMutex->lock();
+        engine.setSliderNormalized(k, 1, 0.9f);
+        EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        engine.engineMutex->unlock();
+
+        engine.selectProgram(uint64_t(c.to), 1);
+        ASSERT_TRUE(engine.isSliderUsed(k));
+        if (c.from != c.to)
+        {
+            EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        }
+        const float wanted = c.newerDirectSet ? 0.3f : 0.9f;
+        if (c.newerDirectSet)
+            engine.setSliderNormalized(k, 1, wanted);
+        engine.engineMutex->lock();
+        engine.applyPendingSliders();
+        engine.engineMutex->unlock();
+        EXPECT_EQ(engine.currentRecord->sliderCurrent[k], engine.sliderFromNormalized(k, wanted));
+        EXPECT_NEAR(engine.getSliderNormalized(k), wanted, 1e-5f);
+        if (c.from != c.to)
+        {
+            EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        }
+    }
+}
+
+TEST(SliderRequests, BusyEngineReadsTheLastValueAskedForOrPublished)
+{
+    AKov engine(nullptr);
+    engine.createDspState();
+    engine.selectProgram(30, 1);
+    engine.setSliderNormalized(1, 1, 0.25f);
+    const float published = engine.getSliderNormalized(1);
+    engine.engineMutex->lock();
+    EXPECT_EQ(engine.getSliderNormalized(1), published);
+    engine.setSliderNormalized(1, 1, 0.75f);
+    EXPECT_EQ(engine.getSliderNormalized(1), 0.75f);
+    engine.engineMutex->unlock();
+}

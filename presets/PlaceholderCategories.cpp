@@ -37,28 +37,3 @@ uint64_t fillPanEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 25, "Pan Effects");
 }
-
-uint64_t fillPitchShiftCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 22, "Pitch Shift");
-}
-
-uint64_t fillPitchSweepCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Sweep");
-}
-
-uint64_t fillPitchTrackCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Track");
-}
-
-uint64_t fillRandomCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Random");
-}
-
-uint64_t fillTestTonesCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Test Tones");
-}

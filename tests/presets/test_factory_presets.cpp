@@ -47,6 +47,8 @@ const Category kCategories[] = {
     {"Delay", fillDelayCategory, 24},               {"Filter Utilities", fillFilterUtilitiesCategory, 16},
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
+    {"Granular", fillGranularCategory, 18},         {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 // The categories written from factory descriptions (the others hold
@@ -56,6 +58,9 @@ const Category kDescribed[] = {
     {"Chorus", fillChorusCategory, 8},
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
+    {"Granular", fillGranularCategory, 18},
+    {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
@@ -243,7 +248,19 @@ TEST(FactoryCategories, LeaveEveryByteTheRecordDoesNotNameAsTheBankHadIt)
                 EXPECT_TRUE(map.allWritten(targets, 2 * stored));
                 EXPECT_TRUE(map.noneWritten(targets + 2 * stored, 2 * (kSliderTargetCount - stored)));
                 EXPECT_TRUE(map.allWritten(scales, 4 * count));
-                EXPECT_TRUE(map.noneWritten(scales + 4 * count, 4 * (kSliderTargetCount - count)));
+                // The entries after the end mark are left alone, or all
+                // carry the one stored scale.
+                const size_t rest = 4 * (kSliderTargetCount - count);
+                if (rest > 0 && map.written(scales + 4 * count))
+                {
+                    EXPECT_TRUE(map.allWritten(scales + 4 * count, rest));
+                    for (int j = count + 1; j < kSliderTargetCount; ++j)
+                        EXPECT_EQ(bitsOf(r.sliderScale[k][j]), bitsOf(r.sliderScale[k][count]));
+                }
+                else
+                {
+                    EXPECT_TRUE(map.noneWritten(scales + 4 * count, rest));
+                }
                 EXPECT_EQ(r.sliderScale[k][0], 1.0f);
                 EXPECT_TRUE(map.allWritten(offsetof(PresetRecord, sliderMin) + 4 * k, 4));
                 EXPECT_TRUE(map.allWritten(offsetof(PresetRecord, sliderMax) + 4 * k, 4));
@@ -472,6 +489,10 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 0; s < 54; ++s)
         slots.push_back(s);
     slots.push_back(164);
+    for (uint64_t s = 146; s <= 163; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 174; s <= 213; ++s)
+        slots.push_back(s);
     return slots;
 }
 } // namespace

@@ -544,6 +544,8 @@ constexpr FactorySlider kShroedVerb2Sliders[] = {
 };
 
 // Train Station
+// "Feedback" is stored at 245 of its 0-250: at 250 the loop gains exactly 1 at DC and
+// an input offset builds up until the limiter holds it.
 constexpr FactoryModule kTrainStationModules[] = {
     {.module = 0, .sourceType = kSourceSine, .octave = -3, .frequency = 0x40000000 /* 2 */, .outOn = {0, 0},
      .outLevel = {0x3E99999A /* 0.3 */, 0x3E99999A /* 0.3 */}, .modType = {kModDelay, kModNone}, .modTarget = {2, 3},
@@ -557,15 +559,15 @@ constexpr FactoryModule kTrainStationModules[] = {
      .modAmount = {0x40200000 /* 2.5 */, 0x3F800000 /* 1 */}},
     {.module = 4, .processType = kProcessDelay, .timeSamples = 0x449FE63E /* 1279.1951 */, .outOn = {1, 0},
      .outLevel = {0x40500000 /* 3.25 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModMix}, .modTarget = {5, 1},
-     .modAmount = {0x3F800000 /* 1 */, 0x40400000 /* 3 */}},
+     .modAmount = {0x3F800000 /* 1 */, 0x403C28F5 /* 2.9399998 */}},
     {.module = 5, .processType = kProcessDelay, .timeSamples = 0x4564C4CE /* 3660.3003 */, .outOn = {0, 1},
      .outLevel = {0x3F800000 /* 1 */, 0x40500000 /* 3.25 */}, .modType = {kModMix, kModMix}, .modTarget = {6, 1},
-     .modAmount = {0x3F800000 /* 1 */, 0x40200000 /* 2.5 */}},
+     .modAmount = {0x3F800000 /* 1 */, 0x401CCCCD /* 2.45 */}},
     {.module = 6, .processType = kProcessDelay, .timeSamples = 0x4585AD9A /* 4277.7 */, .outOn = {0, 1},
      .outLevel = {0x3F800000 /* 1 */, 0x40500000 /* 3.25 */}, .modType = {kModMix, kModNone}, .modTarget = {7, 1}},
     {.module = 7, .processType = kProcessDelay, .timeSamples = 0x45A6C0CD /* 5336.1 */, .outOn = {1, 0},
      .outLevel = {0x40500000 /* 3.25 */, 0x3F800000 /* 1 */}, .modType = {kModMix, kModNone}, .modTarget = {1, 2},
-     .modAmount = {0x40200000 /* 2.5 */, 0x3F800000 /* 1 */}},
+     .modAmount = {0x401CCCCD /* 2.45 */, 0x3F800000 /* 1 */}},
 };
 constexpr FactorySlider kTrainStationSliders[] = {
     {.name = "Lowpass Freq hz", .min = 0x42C80000 /* 100 */, .max = 0x457A0000 /* 4000 */,
@@ -580,7 +582,7 @@ constexpr FactorySlider kTrainStationSliders[] = {
      .targets = {{targetCode(7, kParamProcessValue1)},
                  {targetCode(6, kParamProcessValue1), 0x3F4D3920 /* 0.8016529 */},
                  {targetCode(5, kParamProcessValue1), 0x3F2F9A72 /* 0.6859504 */}}},
-    {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x437A0000 /* 250 */, .current = 0x437A0000 /* 250 */,
+    {.name = "Feedback", .min = 0x00000000 /* 0 */, .max = 0x437A0000 /* 250 */, .current = 0x43750000 /* 245 */,
      .targets = {{targetCode(5, kParamModAmountB)}, {targetCode(4, kParamModAmountB), 0x3F99999A /* 1.2 */},
                  {targetCode(7, kParamModAmountA)}}},
     {.name = "Output Volume", .min = 0x00000000 /* 0 */, .max = 0x44160000 /* 600 */, .current = 0x43A28000 /* 325 */,

@@ -227,6 +227,10 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
     for (uint64_t s = 0; s < 54; ++s)
         slots.push_back(s);
     slots.push_back(164);
+    for (uint64_t s = 146; s <= 163; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 174; s <= 213; ++s)
+        slots.push_back(s);
     for (uint64_t slot : slots)
     {
         PresetRender p(slot);

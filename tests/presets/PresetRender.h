@@ -69,3 +69,37 @@ inline double rms(const std::vector<float>& s, size_t from, size_t to)
         sum += double(s[i]) * double(s[i]);
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
 }
+
+inline size_t samplesAt(double ms)
+{
+    return size_t(ms * 0.001 * 44100.0 + 0.5);
+}
+
+// Largest magnitude within widthMs of ms.
+inline double peakNear(const std::vector<float>& s, double ms, double widthMs)
+{
+    const size_t from = samplesAt(std::max(0.0, ms - widthMs));
+    const size_t to = std::min(s.size(), samplesAt(ms + widthMs) + 1);
+    double peak = 0.0;
+    for (size_t i = from; i < to; ++i)
+        peak = std::max(peak, double(std::fabs(s[i])));
+    return peak;
+}
+
+// A sine for the first `seconds`, silence after.
+inline std::vector<float> toneBurst(size_t n, float frequency, float amplitude, double seconds)
+{
+    std::vector<float> s = sineSignal(n, frequency, amplitude);
+    for (size_t i = std::min(n, size_t(seconds * 44100.0)); i < n; ++i)
+        s[i] = 0.0f;
+    return s;
+}
+
+// Root mean square of consecutive windows of `window` samples.
+inline std::vector<double> windowedRms(const std::vector<float>& s, size_t window)
+{
+    std::vector<double> levels;
+    for (size_t i = 0; i + window <= s.size(); i += window)
+        levels.push_back(rms(s, i, i + window));
+    return levels;
+}

@@ -103,3 +103,30 @@ inline std::vector<double> windowedRms(const std::vector<float>& s, size_t windo
         levels.push_back(rms(s, i, i + window));
     return levels;
 }
+
+// The lag in [fromLag, toLag] at which `series`, less its mean, best
+// matches itself.
+inline size_t repeatLag(std::vector<double> series, size_t fromLag, size_t toLag)
+{
+    double mean = 0.0;
+    for (double v : series)
+        mean += v;
+    mean /= double(series.size());
+    for (double& v : series)
+        v -= mean;
+    double best = -1e300;
+    size_t bestLag = fromLag;
+    for (size_t lag = fromLag; lag <= toLag && lag < series.size(); ++lag)
+    {
+        double sum = 0.0;
+        for (size_t i = 0; i + lag < series.size(); ++i)
+            sum += series[i] * series[i + lag];
+        sum /= double(series.size() - lag);
+        if (sum > best)
+        {
+            best = sum;
+            bestLag = lag;
+        }
+    }
+    return bestLag;
+}

@@ -21,28 +21,8 @@ double levelPeriod(const std::vector<float>& out, double fromS, double toS)
 {
     std::vector<double> level = windowedRms(out, kWindow);
     level.erase(level.begin(), level.begin() + long(level.size() / 4));
-    double mean = 0.0;
-    for (double v : level)
-        mean += v;
-    mean /= double(level.size());
-    for (double& v : level)
-        v -= mean;
-    const size_t from = size_t(fromS * kRate / kWindow), to = size_t(toS * kRate / kWindow);
-    double best = -1e300;
-    size_t bestLag = 0;
-    for (size_t lag = from; lag <= to && lag < level.size(); ++lag)
-    {
-        double sum = 0.0;
-        for (size_t i = 0; i + lag < level.size(); ++i)
-            sum += level[i] * level[i + lag];
-        sum /= double(level.size() - lag);
-        if (sum > best)
-        {
-            best = sum;
-            bestLag = lag;
-        }
-    }
-    return double(bestLag * kWindow) / double(kRate);
+    const size_t lag = repeatLag(level, size_t(fromS * kRate / kWindow), size_t(toS * kRate / kWindow));
+    return double(lag * kWindow) / double(kRate);
 }
 
 // A sine whose frequency rises by `slope` Hz per second from `start`: the
@@ -201,4 +181,16 @@ TEST(GranularSignals, StretchEchoGatesOverlapAndSpaceTheirSegments)
         const auto open = std::count_if(level.begin(), level.end(), [&](double v) { return v > 0.1 * loudest; });
         EXPECT_NEAR(double(open) * 0.05, 3.3, 0.6);
     }
+}
+
+TEST(GranularSignals, ModulesAtLevelZeroStillCountInTheDivisor)
+{
+    // "Granular Synth" divides each side by 7, three of the modules at
+    // level 0; without the dry module 4 it divides by 6.
+    PresetRender with(157), without(157);
+    without.record().moduleOn[3] = 0;
+    const std::vector<float> tone = sineSignal(3 * kRate, 1000.0f, 0.3f);
+    with.play(tone);
+    without.play(tone);
+    EXPECT_NEAR(rms(without.outL, kRate, 3 * kRate) / rms(with.outL, kRate, 3 * kRate), 7.0 / 6.0, 0.01);
 }

@@ -140,3 +140,33 @@ TEST(MultitapSignals, MandolinBellsRingsAtTheHarmonicsOfItsLoop)
     for (double ms : {7.0, 14.0, 21.0})
         EXPECT_GT(peakNear(p.outL, ms, 0.3), 0.3 * peakNear(p.outL, 0.0, 0.3)) << ms;
 }
+
+TEST(MultitapSignals, TrainStationFeedbackBelowUnityKeepsTheFirstEchoes)
+{
+    // Feedback 245 instead of the loop's unity 250: the echoes of the first
+    // second lose at most a few percent.
+    PresetRender stored(185), unity(185);
+    AKov& engine = *unity.engine;
+    PresetRecord& r = unity.record();
+    r.sliderCurrent[3] = 250.0f;
+    for (int j = 0; j < kSliderTargetCount && r.sliderTarget[3][j] != 0; ++j)
+    {
+        const int64_t code = int16_t(r.sliderTarget[3][j]);
+        engine.applyModuleParam(uint64_t(AKov::targetModule(code)), AKov::targetParam(code),
+                                r.sliderCurrent[3] * r.sliderScale[3][j]);
+    }
+    const std::vector<float> impulse = impulseSignal(kRate, 0.5f);
+    stored.play(impulse);
+    unity.play(impulse);
+    const double loudest = maxOf(unity.outL);
+    int echoes = 0;
+    for (double ms = 5.0; ms < 1000.0; ms += 10.0)
+    {
+        const double kept = peakNear(stored.outL, ms, 5.0), full = peakNear(unity.outL, ms, 5.0);
+        if (full < 0.02 * loudest)
+            continue;
+        ++echoes;
+        EXPECT_NEAR(kept, full, 0.07 * full) << "around " << ms << " ms";
+    }
+    EXPECT_GT(echoes, 5);
+}

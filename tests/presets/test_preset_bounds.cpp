@@ -24,20 +24,17 @@ double mean(const std::vector<float>& s, size_t from, size_t to)
 TEST(PresetBounds, LoudSineStaysFiniteAndBounded)
 {
     const std::vector<float> sine = sineSignal(6 * kRate, 440.0f, 0.9f);
-    std::vector<uint64_t> slots;
-    for (uint64_t s = 146; s <= 163; ++s)
-        slots.push_back(s);
-    for (uint64_t s = 174; s <= 213; ++s)
-        slots.push_back(s);
-    for (uint64_t slot : slots)
-    {
-        PresetRender p(slot);
-        SCOPED_TRACE(p.record().name);
-        p.play(sine);
-        for (const std::vector<float>* out : {&p.outL, &p.outR})
-            for (float v : *out)
-                ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.1f);
-    }
+    struct Range { uint64_t first; uint64_t last; };
+    for (const Range& range : {Range {146, 163}, Range {174, 213}})
+        for (uint64_t slot = range.first; slot <= range.last; ++slot)
+        {
+            PresetRender p(slot);
+            SCOPED_TRACE(p.record().name);
+            p.play(sine);
+            for (const std::vector<float>* out : {&p.outL, &p.outR})
+                for (float v : *out)
+                    ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.1f);
+        }
 }
 
 TEST(PresetBounds, TrainStationFeedbackLetsAnInputOffsetLevelOff)

@@ -4,6 +4,7 @@
 
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
+#include "editor/KovEditor.h"
 #include "plugin/EditorLink.h"
 #include "plugin/RecordText.h"
 
@@ -126,9 +127,8 @@ void KorvaneAudioProcessor::reset()
     engine->resetEngine();
 }
 
-// The editor comes with its own issue; until then the host is offered none.
-juce::AudioProcessorEditor* KorvaneAudioProcessor::createEditor() { return nullptr; }
-bool KorvaneAudioProcessor::hasEditor() const { return false; }
+juce::AudioProcessorEditor* KorvaneAudioProcessor::createEditor() { return new KovEditor(this, engine); }
+bool KorvaneAudioProcessor::hasEditor() const { return true; }
 
 int KorvaneAudioProcessor::getNumParameters()
 {

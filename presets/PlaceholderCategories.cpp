@@ -62,28 +62,3 @@ uint64_t fillTestTonesCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 8, "Test Tones");
 }
-
-uint64_t fillThirdPartyCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 19, "Third Party");
-}
-
-uint64_t fillTremoloCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Tremolo");
-}
-
-uint64_t fillUserPresetsCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 25, "User Presets");
-}
-
-uint64_t fillUtilitiesCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 19, "Utilities");
-}
-
-uint64_t fillVibratoCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Vibrato");
-}

@@ -1,5 +1,7 @@
 #include "presets/PresetWriter.h"
 
+#include <cstdio>
+
 #include "engine/FactoryBank.h"
 #include "presets/FactoryCategories.h"
 
@@ -138,4 +140,18 @@ uint64_t writeFactoryPresets(PresetRecord* bank, uint64_t firstSlot, const char*
     for (const FactoryPreset& preset : presets)
         writeFactoryPreset(&bank[slot++], category, preset);
     return slot;
+}
+
+uint64_t writeNumberedPresets(PresetRecord* bank, uint64_t firstSlot, uint64_t count, const char* category,
+                              const FactoryPreset& preset, const char* baseName)
+{
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        char name[kTextFieldSize];
+        std::snprintf(name, sizeof(name), "%s %llu", baseName, static_cast<unsigned long long>(i + 1));
+        FactoryPreset numbered = preset;
+        numbered.name = name;
+        writeFactoryPreset(&bank[firstSlot + i], category, numbered);
+    }
+    return firstSlot + count;
 }

@@ -76,6 +76,72 @@ struct FactoryModule
     FloatBits modAmount[2] = {kBitsOne, kBitsOne};
 };
 
+// A module description whose every field is 0, for the stored modules that
+// hold nothing but what they need to sound; set those fields after it.
+constexpr FactoryModule zeroModule(uint8_t m)
+{
+    FactoryModule d;
+    d.module = m;
+    d.moduleOn = 0;
+    d.sourceType = 0;
+    d.processType = 0;
+    d.noteIndex = 0;
+    d.octave = 0;
+    d.frequency = 0;
+    d.freqUnits = 0;
+    d.rateUnits = 0;
+    d.phaseOffset = 0;
+    d.dcOffset = 0;
+    d.decayCoef = 0;
+    d.envThreshold = 0;
+    d.filterFreq = 0;
+    d.filterQ = 0;
+    d.phaseShape = 0;
+    d.pitchInterval = 0;
+    d.pitchMinPeriod = 0;
+    d.pitchMaxPeriod = 0;
+    d.power = 0;
+    d.quantSemitone = 0;
+    d.timeSamples = 0;
+    d.reservedFloat = 0;
+    d.reservedFlagA = 0;
+    d.reservedFlagB = 0;
+    d.reservedFlagC = 0;
+    for (int c = 0; c < kChannelCount; ++c)
+    {
+        d.outOn[c] = 0;
+        d.outLevel[c] = 0;
+        d.oscPhase[c] = 0;
+        d.trackedFreq[c] = 0;
+        d.ampModInputs[c] = 0;
+        d.trackedFilterInputs[c] = 0;
+        d.trackedFreqInputs[c] = 0;
+        d.reservedChanFlag[c] = 0;
+    }
+    for (int o = 0; o < 2; ++o)
+    {
+        d.modType[o] = 0;
+        d.modTarget[o] = 0;
+        d.modAmount[o] = 0;
+    }
+    return d;
+}
+
+// The dry path as stored presets hold it when it has no process: the zero
+// module on, with Stereo In, both outputs on at level 0 (a "Dry Mix" slider
+// raises them), No Mod at amount 1 and quantSemitone 0.05.
+constexpr FactoryModule dryPathModule(uint8_t m)
+{
+    FactoryModule d = zeroModule(m);
+    d.moduleOn = 1;
+    d.sourceType = kSourceStereoIn;
+    d.quantSemitone = 0x3D4CCCCD; // 0.05
+    d.outOn[0] = d.outOn[1] = 1;
+    d.modType[0] = d.modType[1] = kModNone;
+    d.modAmount[0] = d.modAmount[1] = kBitsOne;
+    return d;
+}
+
 struct FactoryTarget
 {
     uint16_t code = 0; // 0 ends the list
@@ -110,6 +176,11 @@ struct FactoryPreset
 
 // Writes one preset into `record`, touching only the fields it names.
 void writeFactoryPreset(PresetRecord* record, const char* category, const FactoryPreset& preset);
+
+// Writes `preset` into `count` consecutive slots from firstSlot, named
+// "<baseName> 1" to "<baseName> <count>"; returns the slot after the last.
+uint64_t writeNumberedPresets(PresetRecord* bank, uint64_t firstSlot, uint64_t count, const char* category,
+                              const FactoryPreset& preset, const char* baseName);
 
 // Writes `presets` into consecutive slots from firstSlot; returns the slot
 // after the last one.

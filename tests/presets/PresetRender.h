@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,16 @@ inline double rms(const std::vector<float>& s, size_t from, size_t to)
     for (size_t i = from; i < to; ++i)
         sum += double(s[i]) * double(s[i]);
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+// Uniform white noise from the shared generator, seeded for repeatable runs.
+inline std::vector<float> noiseSignal(size_t n, float amplitude, unsigned seed)
+{
+    std::srand(seed);
+    std::vector<float> s(n);
+    for (float& v : s)
+        v = amplitude * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
+    return s;
 }
 
 inline size_t samplesAt(double ms)

@@ -47,6 +47,9 @@ const Category kCategories[] = {
     {"Delay", fillDelayCategory, 24},               {"Filter Utilities", fillFilterUtilitiesCategory, 16},
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
+    {"Third Party", fillThirdPartyCategory, 19},    {"Tremolo", fillTremoloCategory, 8},
+    {"User Presets", fillUserPresetsCategory, 25},  {"Utilities", fillUtilitiesCategory, 19},
+    {"Vibrato", fillVibratoCategory, 8},
     {"Granular", fillGranularCategory, 18},         {"Multitap", fillMultitapCategory, 15},
     {"Pan Effects", fillPanEffectsCategory, 25},
 };
@@ -58,6 +61,11 @@ const Category kDescribed[] = {
     {"Chorus", fillChorusCategory, 8},
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
+    {"Third Party", fillThirdPartyCategory, 19},
+    {"Tremolo", fillTremoloCategory, 8},
+    {"User Presets", fillUserPresetsCategory, 25},
+    {"Utilities", fillUtilitiesCategory, 19},
+    {"Vibrato", fillVibratoCategory, 8},
     {"Granular", fillGranularCategory, 18},
     {"Multitap", fillMultitapCategory, 15},
     {"Pan Effects", fillPanEffectsCategory, 25},
@@ -399,6 +407,21 @@ TEST(FactoryPresets, TextsKeepTheirBlanksAndPresetsTheirFlags)
         {29, b[29].name, "5-Delay Chorus3"},
         {53, b[53].name, "3 vs 2 Echoes"},
         {164, b[164].name, "Limiter Setup"},
+        {275, b[275].sliderName[2], "\xA1" " InitPhase"},
+        {276, b[276].sliderName[4], "\xA1" " InitPhase"},
+        {274, b[274].description, "The distortion slider works backwards.  The high mix & hipass vol sliders mix the "
+                                  "undistorted highs back into the signal."},
+        {277, b[277].description, "Flanger with feedback and echo. "},
+        {286, b[286].description, "The signal's amplitude envelope modulates a lowpass filter, and there's some ring "
+                                  "modulation.."},
+        {289, b[289].sliderName[1], "Feed- forward"},
+        {292, b[292].sliderName[0], "LFO Freq  hz"},
+        {326, b[326].description, "Use this to adjust the left/right balance, in case one channel is louder  than the "
+                                  "other."},
+        {347, b[347].description, "Vibrato-like effect that varies the filter frequency  instead of the signal's "
+                                  "pitch."},
+        {301, b[301].name, "Blank 1"},
+        {325, b[325].name, "Blank 25"},
     };
     for (const Case& c : texts)
         EXPECT_STREQ(c.actual, c.expected) << "slot " << c.slot;
@@ -462,6 +485,47 @@ TEST(PresetWriter, BoundsTextsAndEndsTargetListsOnlyWhenRoomIsLeft)
     }
 }
 
+TEST(PresetWriter, ZeroModulesHoldZerosAndNumberedCopiesDifferOnlyInTheirNames)
+{
+    const FactoryModule modules[] = {zeroModule(1), dryPathModule(7)};
+    FactoryPreset preset;
+    preset.name = "Unused";
+    preset.modules = modules;
+    std::vector<PresetRecord> bank = filledBank(5, kFill);
+    ASSERT_EQ(writeNumberedPresets(bank.data(), 1, 3, "Test", preset, "Copy"), 4u);
+
+    const PresetRecord& r = bank[1];
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
+    for (const ModuleField& f : kModuleFields)
+        for (size_t i = 0; i < f.elementSize * f.perModule; ++i)
+            EXPECT_EQ(bytes[f.offset + f.elementSize * f.perModule + i], 0) << f.name << " of the zero module";
+    EXPECT_EQ(r.moduleOn[1], 0);
+    // The dry path breaks the mirrors: outputs on, reservedChanFlag 0;
+    // quantSemitone 0.05 with filterFreq 0.
+    EXPECT_EQ(r.moduleOn[7], 1);
+    EXPECT_EQ(r.sourceType[7], kSourceStereoIn);
+    EXPECT_EQ(r.processType[7], 0);
+    EXPECT_EQ(r.outOn[7][0] + r.outOn[7][1], 2);
+    EXPECT_EQ(r.reservedChanFlag[7][0] + r.reservedChanFlag[7][1], 0);
+    EXPECT_EQ(r.outLevel[7][1], 0.0f);
+    EXPECT_EQ(bitsOf(r.quantSemitone[7]), bitsOf(0.05f));
+    EXPECT_EQ(r.filterFreq[7], 0.0f);
+    EXPECT_EQ(r.modType[7][1], kModNone);
+    EXPECT_EQ(r.modTarget[7][0], 0);
+    EXPECT_EQ(r.modAmount[7][0], 1.0f);
+    EXPECT_EQ(r.frequency[7], 0.0f);
+
+    for (uint64_t n = 1; n <= 3; ++n)
+    {
+        EXPECT_STREQ(bank[n].name, ("Copy " + std::to_string(n)).c_str());
+        PresetRecord renamed = bank[n];
+        std::memcpy(renamed.name, bank[1].name, sizeof(renamed.name));
+        EXPECT_EQ(std::memcmp(&renamed, &bank[1], sizeof(PresetRecord)), 0) << "copy " << n;
+    }
+    for (uint64_t slot : {0u, 4u})
+        EXPECT_EQ(bank[slot].version, uint16_t(kFill * 0x101)) << "slot " << slot << " is not written";
+}
+
 TEST(LimiterCategory, HoldsTheRecordTheLimiterSetupRuleRecognises)
 {
     std::vector<PresetRecord> bank = filledBank(1, 0);
@@ -492,6 +556,8 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 146; s <= 163; ++s)
         slots.push_back(s);
     for (uint64_t s = 174; s <= 213; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 274; s < 353; ++s)
         slots.push_back(s);
     return slots;
 }
@@ -552,7 +618,11 @@ TEST(FactoryPresetsSelected, PreparationGivesTheDesignedValues)
 
     struct Lines { uint64_t slot; uint32_t length; uint16_t flags; };
     const Lines lines[] = {{0, 262144, 0x0302}, {24, 65536, 0x0302}, {30, 65536, 0x0302},
-                           {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302}};
+                           {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302},
+                           // "Filter 60Hz+harmonix", "Filter 60Hz+oddHarm" and "Simple Delay" store 262144,
+                           // "Stereo Delay" 131072: two lines per Delay module.
+                           {330, 524288, 0x0302}, {331, 524288, 0x0302}, {336, 524288, 0x0302},
+                           {337, 262144, 0x0302}, {332, 1, 0x0300}, {344, 1, 0x0300}, {301, 1, 0x0302}};
     for (const Lines& l : lines)
     {
         AKov engine(nullptr);

@@ -169,9 +169,12 @@ TEST(PanEffectsSignals, ModulatedAndRandomPansVaryTheirMotion)
     for (size_t i = 1; i < slowest.size(); ++i)
         EXPECT_NEAR(slowest[i] - slowest[i - 1], 2.5, 0.125);
 
-    // "Random Pan": a low-passed random position.
+    // "Random Pan": a low-passed random position. The engine seeds the
+    // shared generator when it is built; seed it again for a repeatable run.
+    PresetRender random(207);
     std::srand(5);
-    const std::vector<double> track = panOf(207, 1000.0f, 0.5f, 10.0);
+    random.play(sineSignal(10 * kRate, 1000.0f, 0.5f));
+    const std::vector<double> track = panTrack(random);
     double mean = 0.0, square = 0.0;
     for (double v : track)
         mean += v;
@@ -386,10 +389,7 @@ TEST(PanEffectsSignals, EchoesPingPongBetweenTheSides)
     EXPECT_GT(peakNear(psycho.outL, 200.0, 1.0), 0.1);
     EXPECT_GT(peakNear(psycho.outR, 200.0, 1.0), 0.1);
     EXPECT_LT(peakNear(psycho.outL, 100.0, 98.0) + peakNear(psycho.outR, 100.0, 98.0), 1e-6);
-    std::srand(3);
-    std::vector<float> noise(6 * kRate);
-    for (float& v : noise)
-        v = 0.3f * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
+    const std::vector<float> noise = noiseSignal(6 * kRate, 0.3f, 3);
     PresetRender drift(206);
     drift.play(noise);
     double earliest = 0.0, latest = 0.0;

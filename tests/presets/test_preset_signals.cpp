@@ -28,15 +28,6 @@ double peakAround(const std::vector<float>& s, double ms, double widthMs)
         peak = std::max(peak, double(std::fabs(s[i])));
     return peak;
 }
-
-std::vector<float> noiseSignal(size_t n, float amplitude, unsigned seed)
-{
-    std::srand(seed);
-    std::vector<float> s(n);
-    for (float& v : s)
-        v = amplitude * (float(std::rand()) / float(RAND_MAX) * 2.0f - 1.0f);
-    return s;
-}
 } // namespace
 
 TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)
@@ -231,8 +222,11 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
         slots.push_back(s);
     for (uint64_t s = 174; s <= 213; ++s)
         slots.push_back(s);
+    for (uint64_t s = 274; s < 353; ++s)
+        slots.push_back(s);
     for (uint64_t slot : slots)
     {
+        const bool audible = slot < 301 || slot > 325; // the blank user presets are silent by design
         PresetRender p(slot);
         SCOPED_TRACE(p.record().name);
         std::srand(5);
@@ -240,6 +234,10 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
         for (const std::vector<float>* out : {&p.outL, &p.outR})
             for (float v : *out)
                 ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.1f);
-        EXPECT_GT(rms(p.outL, kRate, 2 * kRate) + rms(p.outR, kRate, 2 * kRate), 0.005);
+        const double level = rms(p.outL, kRate, 2 * kRate) + rms(p.outR, kRate, 2 * kRate);
+        if (audible)
+            EXPECT_GT(level, 0.005);
+        else
+            EXPECT_EQ(level, 0.0);
     }
 }

@@ -1,0 +1,89 @@
+#include "editor/EditorDialog.h"
+
+EditorDialog::EditorDialog(const juce::String& headingText, const juce::String& messageText, bool withCancel,
+                           std::function<void(bool)> closed)
+    : heading(headingText), text(messageText), onClose(std::move(closed))
+{
+    setWantsKeyboardFocus(true);
+    okButton = std::make_unique<juce::TextButton>("OK");
+    okButton->onClick = [this] { close(true); };
+    addAndMakeVisible(*okButton);
+    if (withCancel)
+    {
+        cancelButton = std::make_unique<juce::TextButton>("Cancel");
+        cancelButton->onClick = [this] { close(false); };
+        addAndMakeVisible(*cancelButton);
+    }
+}
+
+EditorDialog::~EditorDialog() = default;
+
+juce::Rectangle<int> EditorDialog::getBoxBounds() const
+{
+    return getLocalBounds().withSizeKeepingCentre(kBoxWidth, kBoxHeight);
+}
+
+void EditorDialog::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colours::black.withAlpha(0.45f));
+    const auto box = getBoxBounds();
+    g.setColour(juce::Colour(kBoxColour));
+    g.fillRect(box);
+    g.setColour(juce::Colours::black);
+    g.drawRect(box, 2);
+    auto inner = box.reduced(16, 12);
+    g.setFont(juce::Font(16.0f, juce::Font::bold));
+    g.drawText(heading, inner.removeFromTop(24), juce::Justification::centredLeft, true);
+    g.setFont(juce::Font(14.0f));
+    g.drawFittedText(text, inner.removeFromTop(60), juce::Justification::topLeft, 3);
+}
+
+void EditorDialog::resized()
+{
+    const auto box = getBoxBounds();
+    auto row = box.reduced(16, 12).removeFromBottom(26);
+    okButton->setBounds(row.removeFromRight(80));
+    if (cancelButton != nullptr)
+    {
+        row.removeFromRight(10);
+        cancelButton->setBounds(row.removeFromRight(80));
+    }
+}
+
+bool EditorDialog::keyPressed(const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::returnKey)
+    {
+        close(true);
+        return true;
+    }
+    if (key == juce::KeyPress::escapeKey)
+    {
+        close(!hasCancel());
+        return true;
+    }
+    return false;
+}
+
+void EditorDialog::close(bool ok)
+{
+    if (closing)
+        return;
+    closing = true;
+    setVisible(false);
+    if (onClose)
+    {
+        auto closed = std::move(onClose);
+        closed(ok);
+    }
+}
+
+void EditorDialog::takeFocusWhenShowing()
+{
+    if (isShowing() && !closing)
+        grabKeyboardFocus();
+}
+
+void EditorDialog::parentHierarchyChanged() { takeFocusWhenShowing(); }
+
+void EditorDialog::visibilityChanged() { takeFocusWhenShowing(); }

@@ -1,0 +1,171 @@
+#include "editor/KovEditor.h"
+
+#include "editor/GenericBrowserList.h"
+#include "editor/GenericImageController.h"
+#include "editor/KorvanePreset.h"
+#include "editor/KovModule.h"
+#include "editor/ResourceImages.h"
+#include "plugin/KorvaneAudioProcessor.h"
+
+// The maker's web page behind the about box; a build setting, empty = none.
+#ifndef KORVANE_ABOUT_URL
+#define KORVANE_ABOUT_URL ""
+#endif
+
+KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
+    : juce::AudioProcessorEditor(owner), processor(owner), engine(effect), aboutUrl(KORVANE_ABOUT_URL), urlOpener(openUrl)
+{
+    setLookAndFeel(&look);
+    setWantsKeyboardFocus(true);
+    for (int m = 0; m < kModules; ++m)
+        modules[size_t(m)] = std::make_unique<KovModule>(this, m);
+    buildMainScreen(imageFailures);
+    buildModulePanels(imageFailures);
+    initPresetSelection();
+    refreshAll();
+    showEditScreen(false);
+    startTimer(33);
+    // A child of the window, so the throw-away editor the wrapper makes for
+    // the size shows nothing anywhere.
+    reportImageFailures();
+}
+
+KovEditor::~KovEditor()
+{
+    stopTimer();
+    releaseChildren();
+    setLookAndFeel(nullptr);
+}
+
+void KovEditor::releaseChildren()
+{
+    pendingDialogs.clear();
+    dialog.reset();
+    for (auto& control : controls)
+        control.reset();
+    modules = {};
+    for (int k = kColumns - 1; k >= 0; --k)
+    {
+        midiLearnLeds[size_t(k)].reset();
+        tubes[size_t(k)].reset();
+    }
+    descriptionLabel.reset();
+    for (auto* row : {&nameLabels, &minLabels, &valueLabels, &maxLabels})
+        *row = {};
+    browser.reset();
+    presetEntries.clear();
+}
+
+genericImageController* KovEditor::getControl(int tag) const
+{
+    return tag >= 0 && tag < kControlSlots ? controls[size_t(tag)].get() : nullptr;
+}
+
+juce::Label* KovEditor::getRowLabel(LabelRow row, int k) const
+{
+    const auto& labels = row == kMaxRow ? maxLabels : row == kValueRow ? valueLabels : row == kMinRow ? minLabels : nameLabels;
+    return labels[size_t(k)].get();
+}
+
+void KovEditor::paint(juce::Graphics& g)
+{
+    const auto& background = mainScreen ? mainBackground : editBackground;
+    if (background.isValid())
+        g.drawImage(background, 0, 0, background.getWidth(), background.getHeight(), 0, 0, background.getWidth(),
+                    background.getHeight(), false);
+}
+
+void KovEditor::timerCallback() {}
+
+void KovEditor::refreshAll()
+{
+    if (!mainScreen)
+    {
+        for (auto& module : modules)
+            module->hideModulePanel();
+        syncAllModules();
+        for (auto& module : modules)
+            module->showModulePanel();
+    }
+    refreshSliderSection();
+}
+
+void KovEditor::showEditScreen(bool edit)
+{
+    mainScreen = !edit;
+    const bool main = mainScreen;
+    if (edit)
+        controls[kTagMarkerMode]->setValue(0, true);
+    showMidiLearnLed(0, false);
+    for (int k = 0; k < kColumns; ++k)
+    {
+        tubes[size_t(k)]->setVisible(main);
+        for (auto* row : {&maxLabels, &valueLabels, &minLabels, &nameLabels})
+            (*row)[size_t(k)]->setVisible(main);
+    }
+    descriptionLabel->setVisible(main);
+    for (int tag : {kTagRandom, kTagMidi, kTagLogo, kTagBrowserUp, kTagBrowserDown, kTagScrollThumb})
+        controls[size_t(tag)]->setVisible(main);
+    setBrowserRowsVisible(main);
+    controls[kTagMarkerMode]->setVisible(edit);
+    if (edit)
+    {
+        for (auto& module : modules)
+            module->moduleButton->setVisible(true);
+        syncAllModules();
+        for (auto& module : modules)
+            module->showModulePanel();
+    }
+    else
+    {
+        for (auto& module : modules)
+            module->hideModulePanel();
+        refreshSliderSection();
+    }
+    repaint();
+}
+
+void KovEditor::reportImageFailures()
+{
+    if (imageFailures > 0)
+        showDialog("Korvane Error", juce::String(imageFailures) + " images could not be loaded!", false);
+}
+
+void KovEditor::showDialog(const juce::String& heading, const juce::String& text, bool withCancel,
+                           std::function<void(bool)> done)
+{
+    pendingDialogs.push_back({heading, text, withCancel, std::move(done)});
+    if (dialog == nullptr)
+        openNextDialog();
+}
+
+void KovEditor::openNextDialog()
+{
+    if (pendingDialogs.empty())
+        return;
+    auto request = std::move(pendingDialogs.front());
+    pendingDialogs.pop_front();
+    dialogDone = std::move(request.done);
+    // The result comes back through the message loop: the button that was
+    // clicked is gone by then, and so may be the editor.
+    juce::Component::SafePointer<KovEditor> self(this);
+    dialog = std::make_unique<EditorDialog>(request.heading, request.text, request.withCancel, [self](bool ok) {
+        juce::MessageManager::callAsync([self, ok] {
+            if (self != nullptr)
+                self->dialogClosed(ok);
+        });
+    });
+    addAndMakeVisible(*dialog);
+    dialog->setBounds(getLocalBounds());
+}
+
+void KovEditor::dialogClosed(bool ok)
+{
+    dialog.reset();
+    auto done = std::move(dialogDone);
+    juce::Component::SafePointer<KovEditor> self(this);
+    if (done)
+        done(ok);
+    if (self != nullptr)
+        openNextDialog();
+}

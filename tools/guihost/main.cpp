@@ -1,0 +1,161 @@
+// A small GUI host: loads the plug-in, opens its editor in a plain X window
+// and runs the editor's idle loop for a while, so the window can be looked at
+// or photographed under Xvfb.
+
+#include <X11/Xlib.h>
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PluginHost.h"
+
+namespace
+{
+// SIGTERM or SIGINT ends the loop early and the editor is still closed
+// properly. Both stay blocked in every thread (the plug-in's threads inherit
+// the mask) and the loop collects them, whatever handlers get installed.
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
+}
+
+bool stopRequested()
+{
+    const sigset_t set = stopSignals();
+    const timespec now {0, 0};
+    return sigtimedwait(&set, nullptr, &now) > 0;
+}
+
+// Real hosts keep running on X errors; the framework raises some under a
+// bare server without a window manager, and Xlib's default would exit.
+int reportXError(Display* display, XErrorEvent* error)
+{
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof(text) - 1);
+    std::fprintf(stderr, "X error ignored: %s (request %d)\n", text, int(error->request_code));
+    return 0;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]...\n"
+                         "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n");
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        usage();
+        return 2;
+    }
+    const std::string bundle = argv[1];
+    double seconds = 5.0;
+    int program = -1;
+    std::vector<std::pair<int, float>> params;
+    for (int i = 2; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+        {
+            usage();
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--seconds")
+            seconds = std::atof(value.c_str());
+        else if (arg == "--program")
+            program = std::atoi(value.c_str());
+        else if (arg == "--param" && value.find('=') != std::string::npos)
+            params.emplace_back(std::atoi(value.c_str()), float(std::atof(value.c_str() + value.find('=') + 1)));
+        else
+        {
+            usage();
+            return 2;
+        }
+    }
+
+    const sigset_t blocked = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+    XInitThreads();
+    XSetErrorHandler(reportXError);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+    {
+        std::fprintf(stderr, "cannot open the X display\n");
+        return 1;
+    }
+
+    PluginHost host;
+    if (!host.load(bundle))
+    {
+        std::fprintf(stderr, "cannot load %s: %s\n", bundle.c_str(), host.error().c_str());
+        XCloseDisplay(display);
+        return 1;
+    }
+    if ((host.effect()->flags & effFlagsHasEditor) == 0)
+    {
+        std::fprintf(stderr, "the plug-in has no editor\n");
+        return 1;
+    }
+    host.resume();
+    if (program >= 0)
+        host.setProgram(program);
+    for (const auto& [index, value] : params)
+        host.setParam(index, value);
+
+    ERect* rect = nullptr;
+    host.dispatch(effEditGetRect, 0, 0, &rect);
+    const int width = rect != nullptr ? rect->right - rect->left : 0;
+    const int height = rect != nullptr ? rect->bottom - rect->top : 0;
+    std::printf("editor rect %dx%d\n", width, height);
+    std::fflush(stdout);
+    if (width <= 0 || height <= 0)
+        return 1;
+
+    const int screen = DefaultScreen(display);
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, unsigned(width),
+                                              unsigned(height), 0, BlackPixel(display, screen), BlackPixel(display, screen));
+    XStoreName(display, window, "Korvane");
+    XSelectInput(display, window, StructureNotifyMask | ExposureMask);
+    XMapWindow(display, window);
+    XMoveWindow(display, window, 0, 0);
+    XSync(display, False);
+
+    const auto opened = host.dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(window));
+    std::printf("effEditOpen returned %d\n", int(opened));
+    std::fflush(stdout);
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!stopRequested() && std::chrono::steady_clock::now() < end)
+    {
+        while (XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        host.dispatch(effEditIdle);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    host.dispatch(effEditClose);
+    host.suspend();
+    host.unload();
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    std::printf("closed OK\n");
+    return 0;
+}

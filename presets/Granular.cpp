@@ -385,6 +385,7 @@ constexpr FactorySlider kGranularStretchEchoSliders[] = {
 };
 
 // Granular Stretch Echo 2
+// Sliders as in "Granular Stretch Echo".
 constexpr FactoryModule kGranularStretchEcho2Modules[] = {
     {.module = 0, .sourceType = kSourceSine, .processType = kProcessPower, .frequency = 0x3DA3616F /* 0.07977568 */,
      .freqUnits = 2, .phaseOffset = 0x3FB00A77 /* 1.3753194 */, .power = 0x41A00000 /* 20 */, .outOn = {0, 0},
@@ -407,28 +408,6 @@ constexpr FactoryModule kGranularStretchEcho2Modules[] = {
     {.module = 7, .sourceType = kSourceStereoIn, .processType = kProcessDelay,
      .timeSamples = 0x46781001 /* 15876.001 */, .outLevel = {0x40200000 /* 2.5 */, 0x40200000 /* 2.5 */},
      .modTarget = {7, 0}},
-};
-constexpr FactorySlider kGranularStretchEcho2Sliders[] = {
-    {.name = "Power (width)", .min = 0x00000000 /* 0 */, .max = 0x42200000 /* 40 */, .current = 0x41A00000 /* 20 */,
-     .targets = {{targetCode(0, kParamProcessValue1)}, {targetCode(1, kParamProcessValue1)},
-                 {targetCode(2, kParamProcessValue1)}, {targetCode(3, kParamProcessValue1)}}},
-    {.name = "Init Phase1 \xA1", .min = 0x00000000 /* 0 */, .max = 0x42B40000 /* 90 */,
-     .current = 0x429D9999 /* 78.799995 */,
-     .targets = {{targetCode(0, kParamPhase)}}},
-    {.name = "Init Phase2 \xA1", .min = 0x00000000 /* 0 */, .max = 0x42B40000 /* 90 */,
-     .current = 0x42613333 /* 56.3 */,
-     .targets = {{targetCode(1, kParamPhase)}}},
-    {.name = "Init Phase3 \xA1", .min = 0x00000000 /* 0 */, .max = 0x42B40000 /* 90 */,
-     .current = 0x42073333 /* 33.8 */,
-     .targets = {{targetCode(2, kParamPhase)}}},
-    {.name = "Init Phase4 \xA1", .min = 0x00000000 /* 0 */, .max = 0x42B40000 /* 90 */,
-     .current = 0x4134CCCC /* 11.299999 */,
-     .targets = {{targetCode(3, kParamPhase)}}},
-    {.name = "Output Volume", .min = 0x00000000 /* 0 */, .max = 0x43FA0000 /* 500 */, .current = 0x437A0000 /* 250 */,
-     .targets = {{targetCode(4, kParamOutLevelL)}, {targetCode(4, kParamOutLevelR)},
-                 {targetCode(5, kParamOutLevelL)}, {targetCode(5, kParamOutLevelR)},
-                 {targetCode(6, kParamOutLevelL)}, {targetCode(6, kParamOutLevelR)},
-                 {targetCode(7, kParamOutLevelL)}, {targetCode(7, kParamOutLevelR)}}},
 };
 
 // Granular Synth
@@ -753,7 +732,7 @@ constexpr FactoryPreset kPresets[] = {
     {.name = "Granular Stretch Echo 2",
      .description = "4 narrow granular pulses gate the audio at different phases, producing a slight time stretch "
                     "and some audio overlap.",
-     .delayBufferSize = 65536, .modules = kGranularStretchEcho2Modules, .sliders = kGranularStretchEcho2Sliders},
+     .delayBufferSize = 65536, .modules = kGranularStretchEcho2Modules, .sliders = kGranularStretchEchoSliders},
     {.name = "Granular Synth",
      .description = "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 "
                     "sliders to get different effects. E&F enable more repeats.",

@@ -1,6 +1,7 @@
 #pragma once
 // Record fields that one thread writes while another reads them without the
-// engine mutex (slider values and ranges, the limiter threshold) are moved as
+// engine mutex (slider values and ranges, the limiter threshold, the clip
+// flags) are moved as
 // whole values, so a reader sees the old or the new number, never a mix.
 
 #include <atomic>
@@ -9,6 +10,8 @@
 static_assert(std::atomic_ref<float>::is_always_lock_free);
 static_assert(std::atomic_ref<uint16_t>::is_always_lock_free);
 static_assert(std::atomic_ref<uint32_t>::is_always_lock_free);
+static_assert(std::atomic_ref<uint64_t>::is_always_lock_free);
+static_assert(std::atomic_ref<double>::is_always_lock_free);
 
 template <typename T>
 inline T loadWhole(const T& field)

@@ -3,21 +3,6 @@
 
 #include "presets/PlaceholderPresets.h"
 
-uint64_t fillEnvelopeFollowerCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 13, "Envelope Follower");
-}
-
-uint64_t fillFeedbackCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 11, "Feedback");
-}
-
-uint64_t fillFilterEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 27, "Filter Effects");
-}
-
 uint64_t fillFilterUtilitiesCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 16, "Filter Utilities");

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${KORVANE_FUZZ_SECONDS:-60}
-jobs=${KORVANE_JOBS:-$(nproc)}
+. tools/build-jobs.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKORVANE_BUILD_PLUGIN=OFF -DKORVANE_BUILD_TESTS=OFF -DKORVANE_SANITIZE=ON -DKORVANE_FUZZ=ON

@@ -4,8 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${KORVANE_BUILD_DIR:-build}
-# At most eight jobs: the plug-in build compiles the framework too.
-jobs=${KORVANE_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+. tools/build-jobs.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_PLUGIN=ON
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/AKov.h"
+#include "engine/WholeValue.h"
 #include "engine/dsp/OutputStage.h"
 
 void DspState::setLimiterRate(float r)
@@ -24,11 +25,16 @@ void DspState::setLimiterRate(float r)
 
 void AKov::setClipIndicator()
 {
-    dsp->clipIndicator = 1;
+    storeWhole(dsp->clipIndicator, uint64_t(1));
 }
 
 void AKov::clearClipIndicator()
 {
-    dsp->clipIndicator = 0;
-    dsp->clipped = 0;
+    storeWhole(dsp->clipIndicator, uint64_t(0));
+    storeWhole(dsp->clipped, uint64_t(0));
+}
+
+bool AKov::isClipLatched() const
+{
+    return dsp != nullptr && loadWhole(dsp->clipIndicator) == 0 && loadWhole(dsp->clipped) == 1;
 }

@@ -46,7 +46,7 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
         {
             s = 0.0f;
             nonFiniteSeen = true;
-            clipped = 1;
+            storeWhole(clipped, uint64_t(1));
         }
         outSample[ch] = s;
         const float a = std::fabs(s);
@@ -69,7 +69,7 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
     if (limiterEnvelope > threshold)
     {
         limiterGain = threshold / limiterEnvelope;
-        clipped = 1;
+        storeWhole(clipped, uint64_t(1));
     }
     else
         limiterGain = 1.0f;
@@ -81,12 +81,12 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
         if (v > clipHigh)
         {
             v = 1.1f;
-            clipped = 1;
+            storeWhole(clipped, uint64_t(1));
         }
         else if (v < clipLow)
         {
             v = -1.1f;
-            clipped = 1;
+            storeWhole(clipped, uint64_t(1));
         }
         if (replacing)
             out[ch][i] = v;

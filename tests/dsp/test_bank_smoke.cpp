@@ -3,6 +3,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "engine/AKov.h"
@@ -15,6 +16,12 @@ struct Setting
     float rate;
     int32_t block;
 };
+
+// Failure messages name the setting, not its bytes.
+void PrintTo(const Setting& s, std::ostream* out)
+{
+    *out << s.rate << " Hz, block " << s.block;
+}
 
 // A test signal with something for every kind of preset: a tone gliding
 // over the audible range, a burst of noise and clicks, in stereo with the
@@ -87,5 +94,5 @@ INSTANTIATE_TEST_SUITE_P(RatesAndBlocks, BankSmoke,
                                            Setting {48000.0f, 64}, Setting {48000.0f, 512}, Setting {48000.0f, 4096},
                                            Setting {96000.0f, 64}, Setting {96000.0f, 512}, Setting {96000.0f, 4096}),
                          [](const ::testing::TestParamInfo<Setting>& info) {
-                             return std::to_string(int(info.param.rate)) + "Hz_" + std::to_string(info.param.block);
+                             return std::to_string(int(info.param.rate)) + "Hz_block" + std::to_string(info.param.block);
                          });

@@ -1,5 +1,5 @@
 // The command-line host as a user runs it: WAV files in and out, chunks in
-// files, mono, bypass.
+// files, mono, bypass, rates.
 
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "PluginTestSupport.h"
 #include "Wav.h"
@@ -22,6 +23,20 @@ int runHost(const std::string& arguments)
 {
     const std::string command = std::string(KORVANE_TESTHOST) + " " + bundlePath() + " " + arguments + " > /dev/null";
     return std::system(command.c_str());
+}
+
+// What a shell command prints on stdout and stderr, and its exit status.
+std::string commandOutput(const std::string& command, int& status)
+{
+    std::string text;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return text;
+    char buffer[512];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    status = pclose(pipe);
+    return text;
 }
 
 std::vector<uint8_t> readBytes(const std::string& path)
@@ -67,6 +82,63 @@ TEST(TestHostWav, ReadsPcmAndFloatExactly)
     EXPECT_EQ(back.channels, audio.channels);
     std::remove(pcm.c_str());
     std::remove(floats.c_str());
+}
+
+// Our float files as a reader written elsewhere sees them: no header
+// complaints, and the rate, channels and samples we wrote.
+TEST(TestHostWav, FloatFilesReadCleanlyWithSox)
+{
+    AudioData audio;
+    audio.sampleRate = 48000.0;
+    audio.channels = {{0.5f, -0.25f, 0.125f}, {-1.0f, 0.75f, 0.0f}};
+    const std::string path = scratchPath("sox.wav");
+    std::string error;
+    ASSERT_TRUE(writeWav(path, audio, error)) << error;
+
+    int status = -1;
+    const std::string text = commandOutput("sox " + path + " -t dat -", status);
+    ASSERT_EQ(status, 0) << "sox (tools/install-deps.sh installs it) said:\n" << text;
+    EXPECT_EQ(text.find("WARN"), std::string::npos) << text;
+    EXPECT_NE(text.find("; Sample Rate 48000"), std::string::npos) << text;
+    EXPECT_NE(text.find("; Channels 2"), std::string::npos) << text;
+    std::istringstream lines(text);
+    std::vector<float> left, right;
+    for (std::string line; std::getline(lines, line);)
+    {
+        double time = 0.0, l = 0.0, r = 0.0;
+        if (line.find("; ") == 0 || std::sscanf(line.c_str(), "%lf %lf %lf", &time, &l, &r) != 3)
+            continue;
+        left.push_back(float(l));
+        right.push_back(float(r));
+    }
+    EXPECT_EQ(left, audio.channels[0]) << text;
+    EXPECT_EQ(right, audio.channels[1]) << text;
+    std::remove(path.c_str());
+}
+
+// The host does not resample, so a rate other than the file's is refused
+// rather than written as a label on the file's samples.
+TEST(TestHostCommandLine, RateOtherThanTheInputFilesIsRefused)
+{
+    const std::string in = scratchPath("rate-in.wav");
+    const std::string out = scratchPath("rate-out.wav");
+    std::string error;
+    ASSERT_TRUE(writeWav(in, testSignal("noise:0.5", 2, 0.1, 44100.0), error)) << error;
+    const std::string host = std::string(KORVANE_TESTHOST) + " " + bundlePath() + " --input " + in;
+
+    int status = -1;
+    const std::string refused = commandOutput(host + " --rate 48000 --render " + out, status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(refused.find("--rate 48000 differs from the 44100 Hz of " + in), std::string::npos) << refused;
+    EXPECT_FALSE(std::ifstream(out).good()) << "nothing is rendered";
+
+    const std::string same = commandOutput(host + " --rate 44100 --render " + out, status);
+    EXPECT_EQ(status, 0) << same;
+    AudioData output;
+    ASSERT_TRUE(readWav(out, output, error)) << error;
+    EXPECT_EQ(output.sampleRate, 44100.0);
+    std::remove(in.c_str());
+    std::remove(out.c_str());
 }
 
 TEST(TestHostCommandLine, BypassedWavComesOutAsItWent)

@@ -81,7 +81,7 @@ inline std::vector<float> noiseSignal(size_t n, float amplitude, unsigned seed)
     return s;
 }
 
-inline size_t samplesAt(double ms)
+inline size_t samplesAtMs(double ms)
 {
     return size_t(ms * 0.001 * 44100.0 + 0.5);
 }
@@ -89,8 +89,8 @@ inline size_t samplesAt(double ms)
 // Largest magnitude within widthMs of ms.
 inline double peakNear(const std::vector<float>& s, double ms, double widthMs)
 {
-    const size_t from = samplesAt(std::max(0.0, ms - widthMs));
-    const size_t to = std::min(s.size(), samplesAt(ms + widthMs) + 1);
+    const size_t from = samplesAtMs(std::max(0.0, ms - widthMs));
+    const size_t to = std::min(s.size(), samplesAtMs(ms + widthMs) + 1);
     double peak = 0.0;
     for (size_t i = from; i < to; ++i)
         peak = std::max(peak, double(std::fabs(s[i])));

@@ -47,6 +47,9 @@ const Category kCategories[] = {
     {"Delay", fillDelayCategory, 24},               {"Filter Utilities", fillFilterUtilitiesCategory, 16},
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
+    {"Envelope Follower", fillEnvelopeFollowerCategory, 13},
+    {"Feedback", fillFeedbackCategory, 11},
+    {"Filter Effects", fillFilterEffectsCategory, 27},
     {"Third Party", fillThirdPartyCategory, 19},    {"Tremolo", fillTremoloCategory, 8},
     {"User Presets", fillUserPresetsCategory, 25},  {"Utilities", fillUtilitiesCategory, 19},
     {"Vibrato", fillVibratoCategory, 8},
@@ -61,6 +64,9 @@ const Category kDescribed[] = {
     {"Chorus", fillChorusCategory, 8},
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
+    {"Envelope Follower", fillEnvelopeFollowerCategory, 13},
+    {"Feedback", fillFeedbackCategory, 11},
+    {"Filter Effects", fillFilterEffectsCategory, 27},
     {"Third Party", fillThirdPartyCategory, 19},
     {"Tremolo", fillTremoloCategory, 8},
     {"User Presets", fillUserPresetsCategory, 25},
@@ -256,18 +262,17 @@ TEST(FactoryCategories, LeaveEveryByteTheRecordDoesNotNameAsTheBankHadIt)
                 EXPECT_TRUE(map.allWritten(targets, 2 * stored));
                 EXPECT_TRUE(map.noneWritten(targets + 2 * stored, 2 * (kSliderTargetCount - stored)));
                 EXPECT_TRUE(map.allWritten(scales, 4 * count));
-                // The entries after the end mark are left alone, or all
-                // carry the one stored scale.
-                const size_t rest = 4 * (kSliderTargetCount - count);
-                if (rest > 0 && map.written(scales + 4 * count))
+                // A few stored presets carry a scale of 1 in every entry after the end mark.
+                const size_t tail = scales + 4 * count, tailSize = 4 * (kSliderTargetCount - count);
+                if (count < kSliderTargetCount && r.sliderScale[k][count] == 1.0f)
                 {
-                    EXPECT_TRUE(map.allWritten(scales + 4 * count, rest));
-                    for (int j = count + 1; j < kSliderTargetCount; ++j)
-                        EXPECT_EQ(bitsOf(r.sliderScale[k][j]), bitsOf(r.sliderScale[k][count]));
+                    EXPECT_TRUE(map.allWritten(tail, tailSize));
+                    for (int j = count; j < kSliderTargetCount; ++j)
+                        EXPECT_EQ(r.sliderScale[k][j], 1.0f);
                 }
                 else
                 {
-                    EXPECT_TRUE(map.noneWritten(scales + 4 * count, rest));
+                    EXPECT_TRUE(map.noneWritten(tail, tailSize));
                 }
                 EXPECT_EQ(r.sliderScale[k][0], 1.0f);
                 EXPECT_TRUE(map.allWritten(offsetof(PresetRecord, sliderMin) + 4 * k, 4));
@@ -550,7 +555,7 @@ namespace
 std::vector<uint64_t> describedSlots()
 {
     std::vector<uint64_t> slots;
-    for (uint64_t s = 0; s < 54; ++s)
+    for (uint64_t s = 0; s < 105; ++s)
         slots.push_back(s);
     slots.push_back(164);
     for (uint64_t s = 146; s <= 163; ++s)

@@ -56,7 +56,7 @@ TEST(MultitapSignals, TapsArriveAtTheirTimesAndNowhereElse)
     {
         PresetRender p(c.slot);
         SCOPED_TRACE(std::string(p.record().name) + (c.right ? " right" : " left"));
-        const size_t n = samplesAt(c.taps.back().ms + 200.0);
+        const size_t n = samplesAtMs(c.taps.back().ms + 200.0);
         p.play(impulseSignal(n, 0.5f), c.leftInOnly ? std::vector<float>(n, 0.0f) : impulseSignal(n, 0.5f));
         const std::vector<float>& out = c.right ? p.outR : p.outL;
         const double loudest = maxOf(out);
@@ -90,10 +90,10 @@ TEST(MultitapSignals, PreEchoesComeWeakAndTheStrongCopyLast)
     {
         PresetRender p(slot);
         SCOPED_TRACE(p.record().name);
-        p.play(impulseSignal(samplesAt(400.0), 0.5f));
+        p.play(impulseSignal(samplesAtMs(400.0), 0.5f));
         const double strong = peakNear(p.outL, 278.0, 1.0);
         EXPECT_NEAR(strong, maxOf(p.outL), 1e-9) << "the copy at 278 ms is the loudest";
-        const double early = rms(p.outL, 0, samplesAt(270.0));
+        const double early = rms(p.outL, 0, samplesAtMs(270.0));
         EXPECT_GT(early, 1e-4) << "the pre-echoes are there";
         EXPECT_LT(peakNear(p.outL, 135.0, 135.0), 0.1 * strong);
         EXPECT_EQ(p.outL, p.outR);
@@ -103,12 +103,12 @@ TEST(MultitapSignals, PreEchoesComeWeakAndTheStrongCopyLast)
 TEST(MultitapSignals, BruffVerbKeepsTheDryRightAndTheReverbLeft)
 {
     PresetRender p(179);
-    p.play(impulseSignal(samplesAt(1000.0), 0.5f));
+    p.play(impulseSignal(samplesAtMs(1000.0), 0.5f));
     EXPECT_GT(peakNear(p.outR, 0.0, 0.5), 0.1);
     EXPECT_LT(peakNear(p.outR, 500.0, 498.0), 1e-6) << "nothing but the impulse on the right";
     EXPECT_LT(peakNear(p.outL, 0.0, 0.5), 0.01) << "no dry impulse on the left";
-    EXPECT_GT(rms(p.outL, samplesAt(50.0), samplesAt(300.0)), 0.001);
-    EXPECT_GT(rms(p.outL, samplesAt(50.0), samplesAt(300.0)), 10.0 * rms(p.outL, samplesAt(700.0), samplesAt(1000.0)));
+    EXPECT_GT(rms(p.outL, samplesAtMs(50.0), samplesAtMs(300.0)), 0.001);
+    EXPECT_GT(rms(p.outL, samplesAtMs(50.0), samplesAtMs(300.0)), 10.0 * rms(p.outL, samplesAtMs(700.0), samplesAtMs(1000.0)));
 }
 
 TEST(MultitapSignals, ReverbTailsFadeInTheirTime)
@@ -126,7 +126,7 @@ TEST(MultitapSignals, MandolinBellsRingsAtTheHarmonicsOfItsLoop)
 {
     // A 7 ms loop: the comb's teeth at multiples of 142.9 Hz.
     PresetRender p(176);
-    const size_t n = samplesAt(150.0);
+    const size_t n = samplesAtMs(150.0);
     p.play(impulseSignal(n, 0.5f));
     const auto gain = [&](double f) {
         std::complex<double> sum = 0.0;

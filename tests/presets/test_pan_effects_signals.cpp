@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
@@ -169,10 +168,9 @@ TEST(PanEffectsSignals, ModulatedAndRandomPansVaryTheirMotion)
     for (size_t i = 1; i < slowest.size(); ++i)
         EXPECT_NEAR(slowest[i] - slowest[i - 1], 2.5, 0.125);
 
-    // "Random Pan": a low-passed random position. The engine seeds the
-    // shared generator when it is built; seed it again for a repeatable run.
+    // "Random Pan": a low-passed random position.
     PresetRender random(207);
-    std::srand(5);
+    random.engine->dsp->noise.seed(5);
     random.play(sineSignal(10 * kRate, 1000.0f, 0.5f));
     const std::vector<double> track = panTrack(random);
     double mean = 0.0, square = 0.0;
@@ -246,14 +244,18 @@ TEST(PanEffectsSignals, LevelAndPitchSetThePan)
     for (const Rate& c : {Rate {1e-4f, 1.6}, Rate {0.1f, 2.6}, Rate {0.3f, 4.8}})
         EXPECT_NEAR(swingRate(panOf(197, 1000.0f, c.amplitude, 8.0), c.rate), c.rate, 0.05 * c.rate) << c.amplitude;
 
-    // "PitchTrack->Pan" at the engine's block size: higher goes right.
+    // "PitchTrack->Pan": higher goes right, whatever the host's block size.
     struct Pitch { float frequency; double p; };
-    for (const Pitch& c : {Pitch {150.0f, 0.39}, Pitch {200.0f, 0.50}, Pitch {300.0f, 0.72}})
-    {
-        const std::vector<double> track = panOf(205, c.frequency, 0.5f, 3.0);
-        EXPECT_NEAR(minOf(track), c.p, 0.05) << c.frequency;
-        EXPECT_NEAR(maxOf(track), c.p, 0.05) << c.frequency;
-    }
+    for (int32_t block : {64, 256, 512, 1024})
+        for (const Pitch& c : {Pitch {150.0f, 0.39}, Pitch {200.0f, 0.50}, Pitch {300.0f, 0.72}})
+        {
+            PresetRender p(205);
+            p.engine->setBlockSize(block);
+            p.play(sineSignal(3 * kRate, c.frequency, 0.5f));
+            const std::vector<double> track = panTrack(p);
+            EXPECT_NEAR(minOf(track), c.p, 0.05) << c.frequency << " Hz in blocks of " << block;
+            EXPECT_NEAR(maxOf(track), c.p, 0.05) << c.frequency << " Hz in blocks of " << block;
+        }
 }
 
 TEST(PanEffectsSignals, PolarityAndMatrixingOfTheSides)
@@ -367,7 +369,7 @@ TEST(PanEffectsSignals, EchoesPingPongBetweenTheSides)
     {
         PresetRender p(c.slot);
         SCOPED_TRACE(p.record().name);
-        const size_t n = samplesAt(c.echoes.back().ms + 100.0);
+        const size_t n = samplesAtMs(c.echoes.back().ms + 100.0);
         p.play(impulseSignal(n, 0.5f), std::vector<float>(n, 0.0f));
         double previous = 1.0;
         for (const Echo& e : c.echoes)
@@ -385,7 +387,7 @@ TEST(PanEffectsSignals, EchoesPingPongBetweenTheSides)
     // "PsychoAcoustic Pan": both sides 200 ms late; each side's delay swings
     // by 0.4 ms at its own rate, so the sides drift up to 0.8 ms apart.
     PresetRender psycho(206);
-    psycho.play(impulseSignal(samplesAt(300.0), 0.5f));
+    psycho.play(impulseSignal(samplesAtMs(300.0), 0.5f));
     EXPECT_GT(peakNear(psycho.outL, 200.0, 1.0), 0.1);
     EXPECT_GT(peakNear(psycho.outR, 200.0, 1.0), 0.1);
     EXPECT_LT(peakNear(psycho.outL, 100.0, 98.0) + peakNear(psycho.outR, 100.0, 98.0), 1e-6);

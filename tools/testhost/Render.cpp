@@ -1,7 +1,9 @@
 #include "Render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -72,6 +74,42 @@ bool generateSignal(const std::string& signal, double sampleRate, int channels, 
                 v = float(amp) * uniform(generator);
         return true;
     }
+    if (kind == "plucks" && parts.size() >= 2)
+    {
+        // Decaying tone bursts with silence between them, stepping through
+        // an arpeggio on FREQ, so that echoes and gating can be heard.
+        const double freq = std::atof(parts[1].c_str());
+        const double amp = parts.size() >= 3 ? std::atof(parts[2].c_str()) : 0.5;
+        const double every = parts.size() >= 4 ? std::atof(parts[3].c_str()) : 0.5;
+        const double ring = std::min(every, parts.size() >= 5 ? std::atof(parts[4].c_str()) : every / 2.0);
+        if (!(freq > 0.0) || !(every > 0.0) || !(ring > 0.0))
+        {
+            error = "plucks needs a positive FREQ, EVERY and RING";
+            return false;
+        }
+        const double steps[] = {1.0, 1.25, 1.5, 2.0, 1.5, 1.25};
+        const double partials[] = {1.0, 0.3, 0.15};
+        const double attack = 0.003;
+        for (size_t i = 0; i < frames; ++i)
+        {
+            const double t = double(i) / sampleRate;
+            const double note = std::floor(t / every);
+            const double age = t - note * every;
+            if (age >= ring)
+                continue;
+            // About 60 dB down over the ring, and exactly 0 at its end.
+            const double envelope = std::min(1.0, age / attack) * std::exp(-6.9 * age / ring) * (1.0 - age / ring);
+            const double pitch = freq * steps[size_t(note) % std::size(steps)];
+            double v = 0.0;
+            for (size_t h = 0; h < std::size(partials); ++h)
+                v += partials[h] * std::exp(-3.0 * double(h) * age / ring) * std::sin(2.0 * M_PI * pitch * double(h + 1) * age);
+            // 1.45, the partials' sum: a note peaks below AMP.
+            const float sample = float(amp / 1.45 * envelope * v);
+            for (auto& ch : out.channels)
+                ch[i] = sample;
+        }
+        return true;
+    }
     if (kind == "impulse")
     {
         for (auto& ch : out.channels)
@@ -81,6 +119,6 @@ bool generateSignal(const std::string& signal, double sampleRate, int channels, 
     }
     if (kind == "silence")
         return true;
-    error = "unknown signal " + signal + " (sine:FREQ[:AMP], noise[:AMP], impulse, silence)";
+    error = "unknown signal " + signal + " (sine:FREQ[:AMP], plucks:FREQ[:AMP[:EVERY[:RING]]], noise[:AMP], impulse, silence)";
     return false;
 }

@@ -24,5 +24,7 @@ struct RenderOptions
 // The plug-in is expected to be set up for input's rate and channel count.
 AudioData renderThrough(PluginHost& host, const AudioData& input, const RenderOptions& options);
 
-// Test signals: "sine:FREQ[:AMP]", "noise[:AMP]", "impulse", "silence".
+// Test signals: "sine:FREQ[:AMP]", "noise[:AMP]", "impulse", "silence", and
+// "plucks:FREQ[:AMP[:EVERY[:RING]]]": a decaying note every EVERY seconds
+// (default 0.5) that dies away in RING seconds (default EVERY / 2).
 bool generateSignal(const std::string& signal, double sampleRate, int channels, double seconds, AudioData& out, std::string& error);

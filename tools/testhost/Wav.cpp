@@ -100,18 +100,24 @@ bool writeWav(const std::string& path, const AudioData& audio, std::string& erro
     const uint16_t channels = uint16_t(audio.channels.size());
     const uint32_t frames = uint32_t(audio.frames());
     const uint32_t dataSize = frames * channels * 4;
+    // Float data wants the 18-byte fmt form (no extension bytes) and a fact
+    // chunk with the frame count; readers warn about the bare 16-byte form.
     std::vector<uint8_t> out;
-    out.reserve(44 + dataSize);
+    out.reserve(58 + dataSize);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    put32(out, 36 + dataSize);
+    put32(out, 50 + dataSize);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(out, 16);
+    put32(out, 18);
     put16(out, kFormatFloat);
     put16(out, channels);
     put32(out, uint32_t(audio.sampleRate));
     put32(out, uint32_t(audio.sampleRate) * channels * 4);
     put16(out, uint16_t(channels * 4));
     put16(out, 32);
+    put16(out, 0);
+    out.insert(out.end(), {'f', 'a', 'c', 't'});
+    put32(out, 4);
+    put32(out, frames);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put32(out, dataSize);
     for (uint32_t f = 0; f < frames; ++f)

@@ -20,10 +20,11 @@ void usage()
         "usage: korvane-testhost PLUGIN [settings] [actions]\n"
         "  PLUGIN             a .vst bundle folder or a plug-in binary\n"
         "settings:\n"
-        "  --rate HZ          sample rate (default: the input's, else 44100)\n"
+        "  --rate HZ          sample rate (default: the input's, else 44100); an input file must have it\n"
         "  --block N          block size (default 512)\n"
         "  --channels 1|2     mono or stereo (default: the input's, else 2)\n"
-        "  --signal WHAT      generated input: sine:FREQ[:AMP], noise[:AMP], impulse, silence\n"
+        "  --signal WHAT      generated input: sine:FREQ[:AMP], noise[:AMP], impulse, silence,\n"
+        "                     plucks:FREQ[:AMP[:EVERY[:RING]]] (a note every EVERY s, dying away in RING s)\n"
         "  --seconds S        length of a generated input (default 2)\n"
         "  --input FILE.wav   input file instead of a generated signal\n"
         "  --tempo BPM        host tempo (0: time info without a valid tempo)\n"
@@ -106,6 +107,13 @@ bool parseMidi(const std::string& text, ScheduledMidi& out)
     return true;
 }
 
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "korvane-testhost: %s\n", message.c_str());
@@ -174,6 +182,10 @@ int main(int argc, char** argv)
     AudioData input;
     if (!inputPath.empty() && !readWav(inputPath, input, error))
         return fail(error);
+    // The host does not resample: relabelling a file's rate would change its pitch and speed.
+    if (!inputPath.empty() && rate > 0.0 && rate != input.sampleRate)
+        return fail("--rate " + number(rate) + " differs from the " + number(input.sampleRate) + " Hz of " + inputPath +
+                    "; the test host does not resample (leave out --rate, or give a file at " + number(rate) + " Hz)");
     if (rate <= 0.0)
         rate = inputPath.empty() ? 44100.0 : input.sampleRate;
     if (channels == 0)
@@ -181,10 +193,7 @@ int main(int argc, char** argv)
     if (channels != 1 && channels != 2)
         return fail("--channels must be 1 or 2");
     if (!inputPath.empty())
-    {
         input.channels.resize(size_t(channels), input.channels.back());
-        input.sampleRate = rate;
-    }
     else if (!generateSignal(signal.empty() ? "sine:440:0.5" : signal, rate, channels, seconds, input, error))
         return fail(error);
 

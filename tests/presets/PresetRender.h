@@ -106,15 +106,6 @@ inline std::vector<float> toneBurst(size_t n, float frequency, float amplitude, 
     return s;
 }
 
-// Root mean square of consecutive windows of `window` samples.
-inline std::vector<double> windowedRms(const std::vector<float>& s, size_t window)
-{
-    std::vector<double> levels;
-    for (size_t i = 0; i + window <= s.size(); i += window)
-        levels.push_back(rms(s, i, i + window));
-    return levels;
-}
-
 // The lag in [fromLag, toLag] at which `series`, less its mean, best
 // matches itself.
 inline size_t repeatLag(std::vector<double> series, size_t fromLag, size_t toLag)

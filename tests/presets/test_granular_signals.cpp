@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
+#include "tests/presets/SignalMeasures.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ constexpr size_t kWindow = 110; // 2.5 ms
 // quarter skipped) best repeats itself within [fromS, toS].
 double levelPeriod(const std::vector<float>& out, double fromS, double toS)
 {
-    std::vector<double> level = windowedRms(out, kWindow);
+    std::vector<double> level = levelCurve(out, kWindow);
     level.erase(level.begin(), level.begin() + long(level.size() / 4));
     const size_t lag = repeatLag(level, size_t(fromS * kRate / kWindow), size_t(toS * kRate / kWindow));
     return double(lag * kWindow) / double(kRate);
@@ -48,27 +48,6 @@ double crossingFrequency(const std::vector<float>& s, size_t from, size_t to)
     return double(crossings) * 0.5 * double(kRate) / double(to - from);
 }
 
-// The strongest frequency in a Hann window centred on `at`.
-double dominantFrequency(const std::vector<float>& s, size_t at, double fromHz, double toHz)
-{
-    constexpr size_t kSpan = 2048;
-    double best = 0.0, bestHz = 0.0;
-    for (double f = fromHz; f <= toHz; f += 1.0)
-    {
-        std::complex<double> sum = 0.0;
-        for (size_t i = 0; i < kSpan; ++i)
-        {
-            const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(kSpan));
-            sum += w * double(s[at - kSpan / 2 + i]) * std::polar(1.0, -2.0 * M_PI * f * double(i) / double(kRate));
-        }
-        if (std::abs(sum) > best)
-        {
-            best = std::abs(sum);
-            bestHz = f;
-        }
-    }
-    return bestHz;
-}
 } // namespace
 
 TEST(GranularSignals, GrainsComeAtTheirRate)
@@ -168,7 +147,8 @@ TEST(GranularSignals, StretchEchoGatesOverlapAndSpaceTheirSegments)
         for (int k = 0; k < 4; ++k)
         {
             const double peak = 0.390 + 0.7834 * k;
-            heard.push_back((dominantFrequency(p.outL, size_t(peak * kRate), 100.0, 1200.0) - 200.0) / 200.0);
+            const size_t at = size_t(peak * kRate);
+            heard.push_back((strongestFrequency(p.outL, at - 1024, at + 1024, 100.0, 1200.0) - 200.0) / 200.0);
         }
         EXPECT_NEAR((heard[3] - heard[0]) / 3.0, c.spacing, 0.05 * c.spacing);
 
@@ -176,7 +156,7 @@ TEST(GranularSignals, StretchEchoGatesOverlapAndSpaceTheirSegments)
         // 1 + 3 x 0.78 s.
         PresetRender tone(c.slot);
         tone.play(sineSignal(5 * kRate, 1000.0f, 0.5f));
-        const std::vector<double> level = windowedRms(tone.outL, kRate / 20);
+        const std::vector<double> level = levelCurve(tone.outL, kRate / 20);
         const double loudest = *std::max_element(level.begin(), level.end());
         const auto open = std::count_if(level.begin(), level.end(), [&](double v) { return v > 0.1 * loudest; });
         EXPECT_NEAR(double(open) * 0.05, 3.3, 0.6);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
+#include "tests/presets/SignalMeasures.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ double decayTime(uint64_t slot, double seconds)
 {
     PresetRender p(slot);
     p.play(toneBurst(size_t(seconds * kRate), 1000.0f, 0.5f, 0.3));
-    const std::vector<double> levels = windowedRms(p.outL, kRate / 100);
+    const std::vector<double> levels = levelCurve(p.outL, kRate / 100);
     const double loudest = *std::max_element(levels.begin(), levels.end());
     size_t last = 0;
     for (size_t w = 0; w < levels.size(); ++w)

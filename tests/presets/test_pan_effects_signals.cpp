@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/presets/PresetRender.h"
+#include "tests/presets/SignalMeasures.h"
 
 namespace
 {
@@ -40,29 +41,9 @@ std::vector<double> panOf(uint64_t slot, float frequency, float amplitude, doubl
     return panOf(slot, tone, tone);
 }
 
-double correlation(const std::vector<double>& a, const std::vector<double>& b)
-{
-    double ma = 0.0, mb = 0.0;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        ma += a[i];
-        mb += b[i];
-    }
-    ma /= double(a.size());
-    mb /= double(b.size());
-    double ab = 0.0, aa = 0.0, bb = 0.0;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        ab += (a[i] - ma) * (b[i] - mb);
-        aa += (a[i] - ma) * (a[i] - ma);
-        bb += (b[i] - mb) * (b[i] - mb);
-    }
-    return ab / std::sqrt(aa * bb);
-}
-
 // Swing rate in Hz from the period of the pan track, searched around
 // `expected`.
-double swingRate(const std::vector<double>& track, double expected)
+double swingRateNear(const std::vector<double>& track, double expected)
 {
     const double period = 100.0 / expected; // in 10 ms windows
     return 100.0 / double(repeatLag(track, size_t(0.75 * period), size_t(1.3 * period)));
@@ -139,7 +120,7 @@ TEST(PanEffectsSignals, AutomaticPansSwingOverTheirRangeAtTheirRate)
         const std::vector<double> track = panOf(c.slot, 1000.0f, 0.5f, 9.0);
         EXPECT_NEAR(minOf(track), c.low, 0.05);
         EXPECT_NEAR(maxOf(track), c.high, 0.05);
-        EXPECT_NEAR(swingRate(track, c.rate), c.rate, 0.05 * c.rate);
+        EXPECT_NEAR(swingRateNear(track, c.rate), c.rate, 0.05 * c.rate);
     }
 
     // "CrossPan": the two input channels swing against each other.
@@ -149,7 +130,7 @@ TEST(PanEffectsSignals, AutomaticPansSwingOverTheirRangeAtTheirRate)
     {
         EXPECT_NEAR(minOf(*track), 0.0, 0.05);
         EXPECT_NEAR(maxOf(*track), 1.0, 0.05);
-        EXPECT_NEAR(swingRate(*track, 0.5), 0.5, 0.025);
+        EXPECT_NEAR(swingRateNear(*track, 0.5), 0.5, 0.025);
     }
     EXPECT_LT(correlation(left, right), -0.95);
 }
@@ -242,7 +223,7 @@ TEST(PanEffectsSignals, LevelAndPitchSetThePan)
     // "EnvFol->Pan Rate": louder pans faster.
     struct Rate { float amplitude; double rate; };
     for (const Rate& c : {Rate {1e-4f, 1.6}, Rate {0.1f, 2.6}, Rate {0.3f, 4.8}})
-        EXPECT_NEAR(swingRate(panOf(197, 1000.0f, c.amplitude, 8.0), c.rate), c.rate, 0.05 * c.rate) << c.amplitude;
+        EXPECT_NEAR(swingRateNear(panOf(197, 1000.0f, c.amplitude, 8.0), c.rate), c.rate, 0.05 * c.rate) << c.amplitude;
 
     // "PitchTrack->Pan": higher goes right, whatever the host's block size.
     struct Pitch { float frequency; double p; };

@@ -1,8 +1,13 @@
 // What the image-strip controls do: one dispatch by tag. Each tag's work is a
 // handler of its own, defined next to what it changes.
 
+#include <cstdlib>
+#include <ctime>
+
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
+#include "engine/AKov.h"
+#include "engine/WholeValue.h"
 
 int openUrl(const char* url)
 {
@@ -61,20 +66,140 @@ void KovEditor::aboutBoxReleased(const juce::MouseEvent& event)
     box->setVisible(!shown);
 }
 
-void KovEditor::tubeEvent(int, const juce::MouseEvent&, bool) {}
+void KovEditor::tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp)
+{
+    if (isMouseUp && event.mods.isRightButtonDown())
+    {
+        // Lights shown before stay lit until the timer sees learning end.
+        showMidiLearnLed(k, true);
+        engine->toggleMidiLearn(k);
+    }
+    if (event.mods.isLeftButtonDown())
+        sliderMoved(k, event.mods.isShiftDown());
+}
 
-void KovEditor::randomButtonEvent(bool) {}
+void KovEditor::randomButtonEvent(bool on)
+{
+    if (!on)
+        randomizeSliders();
+}
 
-void KovEditor::midiButtonEvent(bool) {}
+void KovEditor::midiButtonEvent(bool on)
+{
+    if (on)
+        return;
+    engine->cancelMidiLearn();
+    controls[kTagMidi]->setValue(2, true);
+    showMidiLearnLed(0, false);
+}
 
-void KovEditor::clipButtonEvent(bool) {}
+void KovEditor::clipButtonEvent(bool on)
+{
+    // Only the press that turned the light off clears the latch; the other
+    // one is undone by the timer's next look at the latch.
+    if (on && engine->dsp != nullptr)
+        engine->clearClipIndicator();
+}
 
-void KovEditor::toggleTempoSync() {}
+void KovEditor::toggleTempoSync()
+{
+    {
+        EngineLock lock(engine->engineMutex);
+        engine->applyPendingSliders();
+    }
+    if (engine->isTempoSynced() != 0)
+        endTempoSync();
+    else
+        startTempoSync();
+    refreshSliderSection();
+}
 
-void KovEditor::updateTubes(int) {}
+void KovEditor::startTempoSync()
+{
+    {
+        EngineLock lock(engine->engineMutex);
+        engine->syncToHostTempo();
+    }
+    if (!mainScreen)
+        syncActiveModules();
+}
 
-void KovEditor::sliderMoved(int, bool) {}
+void KovEditor::endTempoSync()
+{
+    {
+        EngineLock lock(engine->engineMutex);
+        engine->undoTempoSync();
+    }
+    if (!mainScreen)
+        syncActiveModules();
+}
 
-void KovEditor::randomizeSliders() {}
+void KovEditor::updateTubes(int k)
+{
+    const PresetRecord& r = *engine->currentRecord;
+    const int first = k < 0 ? 0 : k;
+    const int last = k < 0 ? kColumns - 1 : k;
+    for (int j = first; j <= last && j < kColumns; ++j)
+    {
+        auto& tube = *tubes[size_t(j)];
+        const int n = tube.getNumFrames();
+        const float min = loadWhole(r.sliderMin[j]);
+        const float f = float(n) * (loadWhole(r.sliderCurrent[j]) - min) / (loadWhole(r.sliderMax[j]) - min);
+        // Only a frame that truncates into 0 .. n is converted; an empty
+        // range, NaN or a value far outside leaves the tube where it was.
+        if (!(f > -1.0f && f < float(n + 1)))
+            continue;
+        const int frame = int(f);
+        tube.setValue(frame == n ? n - 1 : frame, true);
+    }
+}
 
-int KovEditor::getClipIndicatorFrame() { return 1; }
+void KovEditor::sliderMoved(int k, bool fine)
+{
+    PresetRecord& r = *engine->currentRecord;
+    const auto& tube = *tubes[size_t(k)];
+    const float min = loadWhole(r.sliderMin[k]);
+    const float range = loadWhole(r.sliderMax[k]) - min;
+    const float before = engine->getSliderNormalized(uint64_t(k));
+    const float step = range / float(tube.getNumFrames() - 1);
+    storeWhole(r.sliderCurrent[k], min + float(tube.getValue()) * step);
+    float after = engine->getSliderNormalized(uint64_t(k));
+    if (fine)
+        after = before + (after - before) / 10.0f;
+    engine->setSliderNormalized(uint64_t(k), 1, after);
+    setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+    // A fine step lands between frames: show where the value went, not the mouse.
+    if (fine)
+        updateTubes(k);
+    engine->sliderChanged(uint32_t(k));
+}
+
+void KovEditor::randomizeSliders()
+{
+    static bool randomSeeded = false;
+    if (!randomSeeded)
+    {
+        std::srand(unsigned(std::time(nullptr)));
+        randomSeeded = true;
+    }
+    PresetRecord& r = *engine->currentRecord;
+    for (int k = 0; k < kColumns; ++k)
+    {
+        const float min = loadWhole(r.sliderMin[k]);
+        const float range = loadWhole(r.sliderMax[k]) - min;
+        // Below 1, not a number or beyond an int: the slider keeps its value.
+        if (!(range >= 1.0f && range < 2147483648.0f))
+            continue;
+        storeWhole(r.sliderCurrent[k], float(std::rand() % int(range)) + min);
+        engine->setSliderNormalized(uint64_t(k), 1, engine->getSliderNormalized(uint64_t(k)));
+        engine->sliderChanged(uint32_t(k));
+    }
+    refreshAll();
+}
+
+int KovEditor::getClipIndicatorFrame()
+{
+    if (engine->dsp == nullptr)
+        return 1;
+    return loadWhole(engine->dsp->clipIndicator) != 0 ? 0 : 1;
+}

@@ -2,9 +2,13 @@
 
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
+#include "editor/KorvaneBrowserListItem.h"
 #include "editor/KorvanePreset.h"
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
+#include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 #include "plugin/KorvaneAudioProcessor.h"
 
 // The maker's web page behind the about box; a build setting, empty = none.
@@ -24,6 +28,8 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
     initPresetSelection();
     refreshAll();
     showEditScreen(false);
+    // Not the latched look until the first poll.
+    controls[kTagClip]->setValue(getClipIndicatorFrame(), true);
     startTimer(33);
     // A child of the window, so the throw-away editor the wrapper makes for
     // the size shows nothing anywhere.
@@ -52,6 +58,7 @@ void KovEditor::releaseChildren()
     descriptionLabel.reset();
     for (auto* row : {&nameLabels, &minLabels, &valueLabels, &maxLabels})
         *row = {};
+    presetRows.clear();
     browser.reset();
     presetEntries.clear();
 }
@@ -75,17 +82,84 @@ void KovEditor::paint(juce::Graphics& g)
                     background.getHeight(), false);
 }
 
-void KovEditor::timerCallback() {}
+void KovEditor::timerCallback()
+{
+    followEngineProgram();
+    if (++tickCount % 16 == 0)
+        pollControls();
+    watchAltKey();
+
+    // The flag is cleared before the value is read: a change arriving in
+    // between sets it again and shows at the next tick.
+    const PresetRecord& r = *engine->currentRecord;
+    for (int k = 0; k < kColumns; ++k)
+    {
+        if (engine->sliderChangedFlags[k].exchange(0) == 0)
+            continue;
+        updateTubes(k);
+        setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+    }
+}
+
+void KovEditor::pollControls()
+{
+    for (int tag = kTagTempoSync; tag < kControlSlots; ++tag)
+    {
+        auto* control = controls[size_t(tag)].get();
+        if (control == nullptr)
+            continue;
+        const int v = control->getValue();
+        if (tag == kTagMidi && !engine->isMidiLearnActive())
+        {
+            // Also the light of a learning armed and ended between two polls.
+            showMidiLearnLed(0, false);
+            if (midiLearnShown)
+            {
+                midiLearnShown = false;
+                // Learning may have ended by a controller mid-animation.
+                control->setValue(2, true);
+            }
+            continue;
+        }
+        if (tag == kTagMidi)
+            midiLearnShown = true;
+        if (tag == kTagClip)
+        {
+            const int f = getClipIndicatorFrame();
+            if (f != v)
+                control->setValue(f, true);
+            continue;
+        }
+        int s = control->animationStep;
+        if (s == 0)
+            continue;
+        if (v == control->getNumFrames() - 1)
+            s = -1;
+        if (v == 0)
+            s = 1;
+        control->animationStep = s;
+        if (v + s != v)
+            control->setValue(v + s, true);
+    }
+}
 
 void KovEditor::refreshAll()
 {
+    controls[kTagTempoSync]->setValue(isTempoSynced() ? 1 : 0, true);
     if (!mainScreen)
     {
         for (auto& module : modules)
             module->hideModulePanel();
         syncAllModules();
-        for (auto& module : modules)
-            module->showModulePanel();
+        for (int m = 0; m < kModules; ++m)
+        {
+            auto& panel = *modules[size_t(m)];
+            panel.showModulePanel();
+            if (engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f)
+                panel.showModuleOn();
+            else
+                panel.showModuleOff();
+        }
     }
     refreshSliderSection();
 }

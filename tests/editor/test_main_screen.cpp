@@ -24,10 +24,10 @@ struct Placed
     bool visible;
 };
 
-// The main row by tag as the window opens.
+// The main row by tag as the window opens (the clip light clear: frame 1).
 constexpr Placed kMainRow[] = {
     {2, 277, 23, 0, true},   {3, 322, 23, 0, true},    {4, 367, 25, 0, true},  {5, 416, 23, 2, true},
-    {6, 527, 16, 0, true},   {7, 251, 152, 0, false},  {8, 705, 62, 0, true},  {9, 119, 23, 0, false},
+    {6, 527, 16, 0, true},   {7, 251, 152, 0, false},  {8, 705, 62, 1, true},  {9, 119, 23, 0, false},
     {10, 308, 87, 0, true},  {11, 308, 434, 0, true},  {12, 310, 94, 0, true},
 };
 
@@ -75,7 +75,8 @@ TEST(MainScreen, ControlsSitWhereTheLayoutPutsThem)
         EXPECT_EQ(tube->getNumFrames(), 43);
         EXPECT_EQ(tube->getValue(), 0);
         EXPECT_FALSE(light->isVisible());
-        EXPECT_TRUE(tube->isVisible());
+        // Program 0 uses sliders 0 to 3; the other columns are hidden.
+        EXPECT_EQ(tube->isVisible(), k < 4);
     }
     EXPECT_EQ(editor->getTube(6)->getPosition(), juce::Point<int>(684, 151));
 
@@ -90,15 +91,16 @@ TEST(MainScreen, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(editor->getModule(5)->moduleButton->getPosition(), juce::Point<int>(192, 273));
     EXPECT_EQ(editor->getModule(3)->moduleButton->getPosition(), juce::Point<int>(550, 81));
 
-    // The about box lies above every child it covers; the four controls made
-    // after it sit clear of it.
+    // On the main screen the about box lies above every child it covers: the
+    // four controls made after it sit clear of it, and the panels made after
+    // them are hidden.
     auto* about = editor->getControl(KovEditor::kTagAboutBox);
     const int box = editor->getIndexOfChildComponent(about);
     ASSERT_GE(box, 0);
     for (int i = box + 1; i < editor->getNumChildComponents(); ++i)
     {
         auto* child = editor->getChildComponent(i);
-        EXPECT_FALSE(child->getBounds().intersects(about->getBounds())) << i;
+        EXPECT_FALSE(child->isVisible() && child->getBounds().intersects(about->getBounds())) << i;
     }
 }
 
@@ -127,8 +129,9 @@ TEST(MainScreen, LabelRowsAndDescription)
     EXPECT_EQ(description->getBounds(), juce::Rectangle<int>(372, 409, 343, 31));
     EXPECT_FLOAT_EQ(description->getFont().getHeight(), 12.0f);
     EXPECT_TRUE(description->isEditableOnSingleClick());
-    // V2's look: label text black, not the newer look's white.
-    EXPECT_EQ(description->findColour(juce::Label::textColourId), juce::Colours::black);
+    // The slider section colours the description; the rows keep V2's black.
+    EXPECT_EQ(description->findColour(juce::Label::textColourId), juce::Colour(0, 0, 255));
+    EXPECT_EQ(editor->getRowLabel(KovEditor::kNameRow, 0)->findColour(juce::Label::textColourId), juce::Colours::black);
 }
 
 TEST(MainScreen, MissingArtworkIsReportedOnceInsideTheWindow)
@@ -143,7 +146,7 @@ TEST(MainScreen, MissingArtworkIsReportedOnceInsideTheWindow)
         {{}, false, 0},
         {{"clip_button.png"}, false, 1},
         {{"tube.png"}, false, 7},
-        {{}, true, 33},
+        {{}, true, 289},
         {{"main_background.png"}, false, 0},
     };
     const int desktopWindows = juce::Desktop::getInstance().getNumComponents();
@@ -239,8 +242,9 @@ TEST(MainScreen, EditButtonSwitchesScreens)
         EXPECT_FALSE(editor->getControl(KovEditor::kTagAboutBox)->isVisible());
         for (int k = 0; k < 7; ++k)
         {
-            EXPECT_EQ(editor->getTube(k)->isVisible(), main);
-            EXPECT_EQ(editor->getRowLabel(KovEditor::kNameRow, k)->isVisible(), main);
+            // Program 0 uses sliders 0 to 3.
+            EXPECT_EQ(editor->getTube(k)->isVisible(), main && k < 4);
+            EXPECT_EQ(editor->getRowLabel(KovEditor::kNameRow, k)->isVisible(), main && k < 4);
             EXPECT_FALSE(editor->getMidiLearnLed(k)->isVisible());
         }
         EXPECT_EQ(editor->getDescriptionLabel()->isVisible(), main);

@@ -7,10 +7,13 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,8 +53,48 @@ int reportXError(Display* display, XErrorEvent* error)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]...\n"
-                         "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n");
+    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]... [--play sine:FREQ:AMP]\n"
+                         "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n"
+                         "--play feeds a stereo sine through the plug-in on a second thread at real-time pace.\n");
+}
+
+struct Sine
+{
+    double frequency = 0.0;
+    float amplitude = 0.0f;
+};
+
+bool parseSine(const std::string& text, Sine& sine)
+{
+    double f = 0.0, a = 0.0;
+    if (std::sscanf(text.c_str(), "sine:%lf:%lf", &f, &a) != 2 || !(f > 0.0) || !std::isfinite(a))
+        return false;
+    sine = {f, float(a)};
+    return true;
+}
+
+// Blocks as an audio thread sends them, one every block length, until told to stop.
+void play(PluginHost& host, Sine sine, const std::atomic<bool>& running)
+{
+    constexpr int kFrames = 512;
+    constexpr double kRate = 44100.0;
+    std::vector<float> inL(kFrames), inR(kFrames), outL(kFrames), outR(kFrames);
+    float* in[2] = {inL.data(), inR.data()};
+    float* out[2] = {outL.data(), outR.data()};
+    double phase = 0.0;
+    const double step = 2.0 * M_PI * sine.frequency / kRate;
+    auto next = std::chrono::steady_clock::now();
+    while (running.load())
+    {
+        for (int i = 0; i < kFrames; ++i)
+        {
+            inL[size_t(i)] = inR[size_t(i)] = sine.amplitude * float(std::sin(phase));
+            phase = std::fmod(phase + step, 2.0 * M_PI);
+        }
+        host.process(in, out, kFrames);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrames / kRate));
+        std::this_thread::sleep_until(next);
+    }
 }
 }
 
@@ -66,6 +109,8 @@ int main(int argc, char** argv)
     double seconds = 5.0;
     int program = -1;
     std::vector<std::pair<int, float>> params;
+    bool playing = false;
+    Sine sine;
     for (int i = 2; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -81,6 +126,8 @@ int main(int argc, char** argv)
             program = std::atoi(value.c_str());
         else if (arg == "--param" && value.find('=') != std::string::npos)
             params.emplace_back(std::atoi(value.c_str()), float(std::atof(value.c_str() + value.find('=') + 1)));
+        else if (arg == "--play" && parseSine(value, sine))
+            playing = true;
         else
         {
             usage();
@@ -139,6 +186,11 @@ int main(int argc, char** argv)
     std::printf("effEditOpen returned %d\n", int(opened));
     std::fflush(stdout);
 
+    std::atomic<bool> running {true};
+    std::thread player;
+    if (playing)
+        player = std::thread(play, std::ref(host), sine, std::cref(running));
+
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!stopRequested() && std::chrono::steady_clock::now() < end)
     {
@@ -152,6 +204,9 @@ int main(int argc, char** argv)
     }
 
     host.dispatch(effEditClose);
+    running.store(false);
+    if (player.joinable())
+        player.join();
     host.suspend();
     host.unload();
     XDestroyWindow(display, window);

@@ -18,22 +18,7 @@ uint64_t fillFMCategory(PresetRecord* bank, uint64_t firstSlot)
     return writePlaceholderPresets(bank, firstSlot, 6, "FM");
 }
 
-uint64_t fillGranularCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 18, "Granular");
-}
-
 uint64_t fillModularSynthCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 9, "Modular Synth");
-}
-
-uint64_t fillMultitapCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 15, "Multitap");
-}
-
-uint64_t fillPanEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 25, "Pan Effects");
 }

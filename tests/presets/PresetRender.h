@@ -157,3 +157,55 @@ inline double zeroCrossingHz(const std::vector<float>& s, size_t from, size_t to
         periods += 1.0 / std::exp2(c / 1200.0);
     return cents.empty() ? 0.0 : double(cents.size()) / periods;
 }
+
+inline size_t samplesAtMs(double ms)
+{
+    return size_t(ms * 0.001 * 44100.0 + 0.5);
+}
+
+// Largest magnitude within widthMs of ms.
+inline double peakNear(const std::vector<float>& s, double ms, double widthMs)
+{
+    const size_t from = samplesAtMs(std::max(0.0, ms - widthMs));
+    const size_t to = std::min(s.size(), samplesAtMs(ms + widthMs) + 1);
+    double peak = 0.0;
+    for (size_t i = from; i < to; ++i)
+        peak = std::max(peak, double(std::fabs(s[i])));
+    return peak;
+}
+
+// A sine for the first `seconds`, silence after.
+inline std::vector<float> toneBurst(size_t n, float frequency, float amplitude, double seconds)
+{
+    std::vector<float> s = sineSignal(n, frequency, amplitude);
+    for (size_t i = std::min(n, size_t(seconds * 44100.0)); i < n; ++i)
+        s[i] = 0.0f;
+    return s;
+}
+
+// The lag in [fromLag, toLag] at which `series`, less its mean, best
+// matches itself.
+inline size_t repeatLag(std::vector<double> series, size_t fromLag, size_t toLag)
+{
+    double mean = 0.0;
+    for (double v : series)
+        mean += v;
+    mean /= double(series.size());
+    for (double& v : series)
+        v -= mean;
+    double best = -1e300;
+    size_t bestLag = fromLag;
+    for (size_t lag = fromLag; lag <= toLag && lag < series.size(); ++lag)
+    {
+        double sum = 0.0;
+        for (size_t i = 0; i + lag < series.size(); ++i)
+            sum += series[i] * series[i + lag];
+        sum /= double(series.size() - lag);
+        if (sum > best)
+        {
+            best = sum;
+            bestLag = lag;
+        }
+    }
+    return bestLag;
+}

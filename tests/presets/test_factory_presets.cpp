@@ -58,6 +58,8 @@ const Category kCategories[] = {
     {"Third Party", fillThirdPartyCategory, 19},    {"Tremolo", fillTremoloCategory, 8},
     {"User Presets", fillUserPresetsCategory, 25},  {"Utilities", fillUtilitiesCategory, 19},
     {"Vibrato", fillVibratoCategory, 8},
+    {"Granular", fillGranularCategory, 18},         {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 // The categories written from factory descriptions (the others hold
@@ -80,6 +82,9 @@ const Category kDescribed[] = {
     {"User Presets", fillUserPresetsCategory, 25},
     {"Utilities", fillUtilitiesCategory, 19},
     {"Vibrato", fillVibratoCategory, 8},
+    {"Granular", fillGranularCategory, 18},
+    {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
@@ -563,7 +568,9 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 0; s < 105; ++s)
         slots.push_back(s);
     slots.push_back(164);
-    for (uint64_t s = 214; s < 353; ++s)
+    for (uint64_t s = 146; s <= 163; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 174; s < 353; ++s)
         slots.push_back(s);
     return slots;
 }

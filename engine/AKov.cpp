@@ -7,8 +7,6 @@
 
 #include "engine/StateChunk.h"
 
-std::atomic<float> AKov::lastTempo {120.0f};
-
 AKov::AKov(audioMasterCallback audioMaster)
     : AudioEffectX(audioMaster, kProgramCount, kSliderCount)
 {
@@ -84,7 +82,11 @@ AKov::~AKov()
 void AKov::createDspState()
 {
     if (dsp == nullptr)
+    {
         dsp = new DspState(modRuntime);
+        // Seeded as the process-wide generator is in the constructor.
+        dsp->noise.seed(unsigned(std::time(nullptr)));
+    }
     dsp->currentRecord = currentRecord;
     allocateDelayLines();
     resetEngine();
@@ -98,6 +100,10 @@ void AKov::deleteDspState()
 
 void AKov::setBlockSize(VstInt32 size)
 {
+    // Below 1 the host does not know yet: the buffers keep their size, and
+    // longer blocks are processed in pieces that fit.
+    if (size < 1)
+        return;
     AudioEffectX::setBlockSize(size);
     updateBlockBuffers();
 }
@@ -120,8 +126,9 @@ void AKov::resetEngine()
 
 float AKov::getSampleRateOrDefault() const
 {
+    // 0, NaN, infinite or absurd rates reach no computation.
     const float rate = getSampleRate();
-    return rate > 0.0f ? rate : 44100.0f;
+    return rate > 0.0f && rate <= kMaxSampleRate ? rate : 44100.0f;
 }
 
 int64_t AKov::currentBlockSize() const

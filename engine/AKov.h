@@ -25,6 +25,8 @@ constexpr uint16_t kEngineFlags = 0x0300;
 constexpr uint32_t kPresetChunkSize = 2544;
 constexpr uint32_t kBankChunkSize = 885044;
 constexpr int64_t kMidiLearnIdle = -1;
+// Host rates above this (or not positive, or not a number) count as 44100.
+constexpr float kMaxSampleRate = 1.0e6f;
 
 class AKov : public AudioEffectX
 {
@@ -43,6 +45,7 @@ public:
     void updateBlockBuffers();
     // Host set-up / reset / resume, host not processing; takes no lock.
     void resetEngine();
+    // The host's rate, or 44100 when it is not usable. Any thread.
     float getSampleRateOrDefault() const;
     int64_t currentBlockSize() const;
 
@@ -63,8 +66,10 @@ public:
     void allocateDelayLines();
 
     // ---- tail time (TailTime.cpp) ----
+    // Engine mutex held (the record may change under an unlocked read).
     bool hasMixCycle() const;
     double computeTailSeconds() const;
+    // Any non-audio thread (or a MIDI program change); takes the engine mutex.
     void updateTail();
 
     // ---- module codes (ModuleCodes.cpp) ----
@@ -92,11 +97,19 @@ public:
     float effectiveTempo() const;
 
     // ---- sliders (Sliders.cpp) ----
-    // Any thread, no lock: value, pending flag and changed flag only.
+    // Any thread, never waits: try-locks the engine mutex; when it is busy
+    // the set is left as a request for the next block and the read gives
+    // the last value asked for or published.
     float getSliderNormalized(uint64_t k) const;
     void setSliderNormalized(uint64_t k, int32_t apply, float v);
+    // Engine mutex held: the set itself, the busy engine's requests, and the
+    // positions the busy reads give.
+    void setSliderLocked(uint64_t k, int32_t apply, float v);
+    void takeSliderRequests();
+    void publishSliderPositions() const;
     float sliderFromNormalized(uint64_t k, float v) const;
     float sliderToNormalized(uint64_t k, float x);
+    // Engine mutex held (a program change or a chunk load rewrites the targets).
     bool isSliderUsed(uint64_t k) const;
     void sliderChanged(uint32_t k);
     // Audio thread inside the block's try-lock, or engine mutex held.
@@ -113,6 +126,8 @@ public:
     void unlinkTarget(uint64_t k, uint64_t code);
     void clearSliderTargets();
     float fixSliderRange(uint64_t k, bool widen, float x);
+    // Preset preparation, engine mutex held: finite bounds and value for slider k.
+    void makeSliderFinite(uint64_t k);
     // Preset preparation, engine mutex held: the curve of slider k from its master target.
     void chooseSliderCurve(uint64_t k);
 
@@ -172,7 +187,8 @@ public:
     float getParameter(VstInt32 index) override;
     // Non-audio thread; takes the engine mutex through selectProgram.
     void setProgram(VstInt32 program) override;
-    // Non-audio thread, no lock; texts are bounded copies to and from the current record.
+    // Non-audio thread; texts are bounded copies to and from the current
+    // record, under the engine mutex.
     void setProgramName(char* name) override;
     void getProgramName(char* name) override;
     void getParameterLabel(VstInt32 index, char* label) override;
@@ -213,7 +229,16 @@ public:
     uint32_t* sliderCurve = nullptr;
     uint8_t tempoSynced = 0;
     std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
-    int64_t currentProgram = 0;
+    // Slider sets that found the engine busy: the normalised value and what
+    // to do with it, taken under the lock by the next block.
+    static constexpr uint8_t kRequestFlagsOnly = 1;
+    static constexpr uint8_t kRequestValue = 2;
+    std::atomic<float> sliderRequestValue[kSliderCount] = {};
+    std::atomic<uint8_t> sliderRequest[kSliderCount] = {};
+    // Positions published under the lock, for reads that find it busy.
+    mutable std::atomic<float> sliderPosition[kSliderCount] = {};
+    // Read by the host's threads without the lock; written under it.
+    std::atomic<int64_t> currentProgram {0};
     float savedSliderMin[kSliderCount] = {};
     float savedSliderMax[kSliderCount] = {};
     float savedSliderCurrent[kSliderCount] = {};
@@ -221,10 +246,10 @@ public:
     // Armed flag and learning slider as one value, so that no thread sees one
     // without the other: kMidiLearnIdle, or the slider 0..6 being learned.
     std::atomic<int64_t> midiLearnState {kMidiLearnIdle};
-    double tailSeconds = 0.0;
+    // Published whole: the host's tail query reads it on any thread.
+    std::atomic<double> tailSeconds {0.0};
     EngineMutex* engineMutex = nullptr;
     std::atomic<float> hostTempo {120.0f};
-
-    // The last host tempo seen by any engine; shared by all instances.
-    static std::atomic<float> lastTempo;
+    // The tempo the latest slider pass saw; the thread applying the sliders only.
+    float lastTempo = 120.0f;
 };

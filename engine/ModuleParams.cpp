@@ -479,7 +479,7 @@ void AKov::applyModuleParam(uint64_t m, int64_t p, float v)
         if (process == kProcessPitchTrack)
         {
             const float ms = std::min(v, 500.0f);
-            r.pitchInterval[m] = ms > 0.0f ? ms * kMilli * rate : rate * kTime40ms;
+            r.pitchInterval[m] = ms > 0.0f ? ms * kMilli * rate : rate * 0.04f;
         }
         else if (r.sourceType[m] == kSourceSineLfo)
             r.phaseOffset[m] = v * kCent;

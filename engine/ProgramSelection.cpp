@@ -45,16 +45,17 @@ bool AKov::selectProgram(uint64_t index, uint8_t /*notify*/)
     {
         EngineLock lock(engineMutex);
         const int64_t previous = currentProgram;
-        currentProgram = int64_t(index);
+        currentProgram.store(int64_t(index));
         currentRecord = bank + index;
+        storeWhole(curProgram, VstInt32(index));
         if (dsp != nullptr)
             dsp->currentRecord = currentRecord;
         if (previous != int64_t(index))
             preparePreset();
         else
             resetRuntime();
+        publishSliderPositions();
     }
-    curProgram = VstInt32(index);
     afterProgramSelected();
     return true;
 }
@@ -109,6 +110,7 @@ void AKov::preparePreset()
     for (int k = 0; k < kSliderCount; ++k)
     {
         emptySliderCache(uint64_t(k));
+        makeSliderFinite(uint64_t(k));
         if (r.sliderCurrent[k] > r.sliderMax[k])
         {
             r.sliderCurrent[k] = r.sliderMax[k];
@@ -126,41 +128,19 @@ void AKov::preparePreset()
         syncToHostTempo();
     else
         undoTempoSync();
+    if (dsp != nullptr)
+        std::memcpy(dsp->delayChangedAtStart, dsp->delayChanged, sizeof(dsp->delayChanged));
 }
 
 void AKov::resetRuntime()
 {
     if (modRuntime == nullptr)
         return;
-    ModRuntime& rt = *modRuntime;
-    // Sums, products and signal states start from zero; the routing values
-    // survive because every block recomputes them.
-    const ModRuntime routing = rt;
-    std::memset(&rt, 0, sizeof(rt));
-    std::memcpy(rt.delayModCount, routing.delayModCount, sizeof(rt.delayModCount));
-    std::memcpy(rt.trackedDelayCount, routing.trackedDelayCount, sizeof(rt.trackedDelayCount));
-    std::memcpy(rt.mixCount, routing.mixCount, sizeof(rt.mixCount));
-    std::memcpy(rt.amountModCount, routing.amountModCount, sizeof(rt.amountModCount));
-    std::memcpy(rt.outCount, routing.outCount, sizeof(rt.outCount));
-    std::memcpy(rt.outScale, routing.outScale, sizeof(rt.outScale));
-    std::memcpy(rt.panCount, routing.panCount, sizeof(rt.panCount));
-    std::memcpy(rt.powerModCount, routing.powerModCount, sizeof(rt.powerModCount));
-    rt.writePos = 0;
-    rt.clearPoolRequest = 1;
+    restartModules(*modRuntime, currentRecord);
 
-    if (currentRecord == nullptr)
+    if (currentRecord == nullptr || dsp == nullptr)
         return;
     PresetRecord& r = *currentRecord;
-    for (int m = 0; m < kModuleCount; ++m)
-    {
-        if (r.sourceType[m] == kSourceSineLfo && r.processType[m] == kProcessDelay)
-            r.oscPhase[m][0] = r.oscPhase[m][1] = 0.0f;
-        else if (r.processType[m] != kProcessPitchTrack)
-            r.oscPhase[m][0] = r.oscPhase[m][1] = r.phaseOffset[m];
-    }
-
-    if (dsp == nullptr)
-        return;
     DspState& d = *dsp;
     for (int m = 0; m < kModuleCount; ++m)
         d.lastDelay[m] = r.timeSamples[m];
@@ -174,15 +154,16 @@ void AKov::adaptToSampleRate(PresetRecord* record)
     if (record == nullptr)
         return;
     PresetRecord& r = *record;
-    double hostRate = double(getSampleRate());
-    if (!(hostRate > 0.0) || !std::isfinite(hostRate))
-        hostRate = 44100.0;
+    const double hostRate = double(getSampleRateOrDefault());
     const int32_t rate = truncateToInt32(double(float(hostRate) + 0.001f));
     intSampleRate = rate;
     if (rate == r.sampleRate)
         return;
     const float factor = r.sampleRate == 0 ? 1.0f : float(rate) / float(r.sampleRate);
     r.sampleRate = rate;
+    // The run-time reset set the limiter for the old rate.
+    if (dsp != nullptr && record == currentRecord)
+        dsp->setLimiterRate(float(rate));
     for (int m = 0; m < kModuleCount; ++m)
     {
         const uint16_t process = r.processType[m];

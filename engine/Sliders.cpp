@@ -97,17 +97,45 @@ float repairSliderRange(PresetRecord& r, uint64_t k, bool widen, float x)
     }
     return x;
 }
+// The position getSliderNormalized gives, computed without repairing the record.
+float positionOf(const PresetRecord& r, uint64_t k, uint32_t curve)
+{
+    if (loadWhole(r.sliderTarget[k][0]) == 0)
+        return 0.0f;
+    const float lo = loadWhole(r.sliderMin[k]);
+    float hi = loadWhole(r.sliderMax[k]);
+    if (lo >= hi)
+        hi = lo == 0.0f ? 1.0f : (lo > 0.0f ? 2.0f * lo : -lo);
+    float x = loadWhole(r.sliderCurrent[k]);
+    if (x < lo)
+        x = lo;
+    if (x > hi)
+        x = hi;
+    return curvePosition(curve, lo, hi, x);
+}
 } // namespace
 
 float AKov::getSliderNormalized(uint64_t k) const
 {
     if (k >= uint64_t(kSliderCount))
         return 0.0f;
+    if (!engineMutex->tryLock())
+    {
+        // Busy: the value last asked for, else the position last published.
+        if (sliderRequest[k].load(std::memory_order_acquire) == kRequestValue)
+            return sliderRequestValue[k].load(std::memory_order_relaxed);
+        return sliderPosition[k].load(std::memory_order_relaxed);
+    }
     PresetRecord& r = *currentRecord;
-    if (loadWhole(r.sliderTarget[k][0]) == 0)
-        return 0.0f;
-    const float x = repairSliderRange(r, k, false, loadWhole(r.sliderCurrent[k]));
-    return curvePosition(loadWhole(sliderCurve[k]), loadWhole(r.sliderMin[k]), loadWhole(r.sliderMax[k]), x);
+    float position = 0.0f;
+    if (loadWhole(r.sliderTarget[k][0]) != 0)
+    {
+        const float x = repairSliderRange(r, k, false, loadWhole(r.sliderCurrent[k]));
+        position = curvePosition(loadWhole(sliderCurve[k]), loadWhole(r.sliderMin[k]), loadWhole(r.sliderMax[k]), x);
+    }
+    sliderPosition[k].store(position, std::memory_order_relaxed);
+    engineMutex->unlock();
+    return position;
 }
 
 void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
@@ -123,6 +151,23 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
     else if (v < 0.0f)
         v = 0.0f;
 
+    // The record is written only under the lock. A busy engine (a block, a
+    // program change, a chunk) takes the request at its next block, in the
+    // program current then, never in the one being replaced.
+    if (engineMutex->tryLock())
+    {
+        // An older request must not overwrite this value later.
+        sliderRequest[k].store(0, std::memory_order_relaxed);
+        setSliderLocked(k, apply, v);
+        engineMutex->unlock();
+        return;
+    }
+    sliderRequestValue[k].store(v, std::memory_order_relaxed);
+    sliderRequest[k].store(apply != 0 ? kRequestValue : kRequestFlagsOnly, std::memory_order_release);
+}
+
+void AKov::setSliderLocked(uint64_t k, int32_t apply, float v)
+{
     PresetRecord& r = *currentRecord;
     if (apply != 0 && loadWhole(r.sliderTarget[k][0]) != 0)
     {
@@ -137,8 +182,24 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
         storeWhole(r.modAmount[1][0], x);
         storeWhole(dsp->limiterThreshold, x);
     }
-
+    sliderPosition[k].store(positionOf(r, k, loadWhole(sliderCurve[k])), std::memory_order_relaxed);
     sliderChangedFlags[k].store(1, std::memory_order_release);
+}
+
+void AKov::takeSliderRequests()
+{
+    for (int k = 0; k < kSliderCount; ++k)
+    {
+        const uint8_t request = sliderRequest[k].exchange(0, std::memory_order_acq_rel);
+        if (request != 0)
+            setSliderLocked(uint64_t(k), request == kRequestValue ? 1 : 0, sliderRequestValue[k].load(std::memory_order_relaxed));
+    }
+}
+
+void AKov::publishSliderPositions() const
+{
+    for (int k = 0; k < kSliderCount; ++k)
+        sliderPosition[k].store(positionOf(*currentRecord, uint64_t(k), loadWhole(sliderCurve[k])), std::memory_order_relaxed);
 }
 
 float AKov::sliderFromNormalized(uint64_t k, float v) const
@@ -167,12 +228,13 @@ void AKov::sliderChanged(uint32_t) {}
 
 void AKov::applyPendingSliders()
 {
+    takeSliderRequests();
     const float tempo = effectiveTempo();
-    // Shared by every engine in the process: only the first to see a new
-    // tempo re-applies its tempo-following sliders.
-    const bool tempoChanged = lastTempo.exchange(tempo, std::memory_order_acq_rel) != tempo;
+    const bool tempoChanged = lastTempo != tempo;
+    lastTempo = tempo;
 
     PresetRecord& r = *currentRecord;
+    bool anyDue = false;
     for (int k = 0; k < kSliderCount; ++k)
     {
         // Taken before the value is read: a value set meanwhile stays
@@ -201,7 +263,10 @@ void AKov::applyPendingSliders()
         }
         if (ownChange && isValidModule(m0) && p0 >= 0)
             updateTempoSyncCache(uint64_t(k), uint64_t(p0), uint64_t(m0));
+        anyDue = anyDue || due;
     }
+    if (anyDue)
+        publishSliderPositions();
 }
 
 void AKov::applyLimiterSetup()
@@ -364,6 +429,28 @@ void AKov::unlinkTarget(uint64_t k, uint64_t code)
 void AKov::clearSliderTargets()
 {
     std::memset(currentRecord->sliderTarget, 0, sizeof(currentRecord->sliderTarget));
+}
+
+void AKov::makeSliderFinite(uint64_t k)
+{
+    if (k >= uint64_t(kSliderCount))
+        return;
+    PresetRecord& r = *currentRecord;
+    const float lo = loadWhole(r.sliderMin[k]);
+    const float hi = loadWhole(r.sliderMax[k]);
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+    {
+        // The bounds become equal at the finite one (or 0), and the range
+        // repair of equal bounds opens them.
+        const float bound = std::isfinite(lo) ? lo : (std::isfinite(hi) ? hi : 0.0f);
+        storeWhole(r.sliderMin[k], bound);
+        storeWhole(r.sliderMax[k], bound);
+        repairSliderRange(r, k, false, bound);
+    }
+    // Clamped as a value beyond the bounds is; NaN counts as below them.
+    const float x = loadWhole(r.sliderCurrent[k]);
+    if (!std::isfinite(x))
+        storeWhole(r.sliderCurrent[k], x > 0.0f ? loadWhole(r.sliderMax[k]) : loadWhole(r.sliderMin[k]));
 }
 
 float AKov::fixSliderRange(uint64_t k, bool widen, float x)

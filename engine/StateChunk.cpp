@@ -446,6 +446,7 @@ bool AKov::readStateChunk(const void* data, int32_t size, bool isPreset)
                 std::memcpy(bank + i, work + h.headerSize + i * int64_t(h.recordSize), size_t(take));
         tempoSynced = (currentRecord->flags & kFlagTempoSync) ? 1 : 0;
         preparePreset();
+        publishSliderPositions();
     }
 
     for (int64_t k = 0; k < mapEntries; ++k)

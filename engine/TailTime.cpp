@@ -82,15 +82,19 @@ double AKov::computeTailSeconds() const
 
 void AKov::updateTail()
 {
-    const double seconds = computeTailSeconds();
-    tailSeconds = seconds < 0.0 ? 0.0 : seconds;
+    double seconds;
+    {
+        EngineLock lock(engineMutex);
+        seconds = computeTailSeconds();
+    }
+    tailSeconds.store(seconds < 0.0 ? 0.0 : seconds);
 }
 
 int32_t AKov::getTailSamples()
 {
     updateTail();
-    const float rate = getSampleRate() > 0.0f ? getSampleRate() : 44100.0f;
-    const double samples = tailSeconds * double(rate);
+    const float rate = getSampleRateOrDefault();
+    const double samples = tailSeconds.load() * double(rate);
     // A corrupt record (zero rate, huge times) must not overflow the host's int.
     if (!(samples < double(std::numeric_limits<int32_t>::max())))
         return std::numeric_limits<int32_t>::max();

@@ -71,22 +71,29 @@ void AKov::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     if (out[1] == nullptr)
         out[1] = out[0];
 
+    // The block is processed in place in the outputs: the processing touches
+    // its input (the denormal guard), and the host's input buffers may feed
+    // other plug-ins. A busy engine passes the copied input on unchanged.
+    if (sampleFrames > 0)
+        for (int ch = 0; ch < 2; ++ch)
+            if (in[ch] != out[ch] && in[ch] != nullptr && out[ch] != nullptr)
+                std::memmove(out[ch], in[ch], size_t(sampleFrames) * sizeof(float));
+    if (out[0] != nullptr)
+    {
+        in[0] = out[0];
+        in[1] = out[1];
+    }
+
     if (engineMutex->tryLock())
     {
         applyPendingSliders();
         // A negative count would become a huge unsigned one: such a block has nothing to process.
-        if (dsp != nullptr && sampleFrames > 0)
+        if (dsp != nullptr && sampleFrames > 0 && in[0] != nullptr && out[0] != nullptr)
             dsp->processSamples(in, out, 2, uint64_t(sampleFrames), 1, getSampleRateOrDefault());
         engineMutex->unlock();
         if (isClipLatched())
             setClipIndicator();
-        return;
     }
-
-    if (inputs != outputs && sampleFrames > 0)
-        for (int ch = 0; ch < 2; ++ch)
-            if (in[ch] != out[ch] && in[ch] != nullptr && out[ch] != nullptr)
-                std::memmove(out[ch], in[ch], size_t(sampleFrames) * sizeof(float));
 }
 
 VstInt32 AKov::processEvents(VstEvents* events)
@@ -127,16 +134,19 @@ void AKov::setProgram(VstInt32 program)
 
 void AKov::setProgramName(char* name)
 {
+    EngineLock lock(engineMutex);
     copyRecordText(currentRecord->name, sizeof currentRecord->name, name);
 }
 
 void AKov::getProgramName(char* name)
 {
+    EngineLock lock(engineMutex);
     copyFieldText(name, currentRecord->name, sizeof currentRecord->name);
 }
 
 void AKov::getParameterLabel(VstInt32 index, char* label)
 {
+    EngineLock lock(engineMutex);
     // An index outside the sliders reads no record field: it counts as unused.
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
@@ -149,6 +159,7 @@ void AKov::getParameterLabel(VstInt32 index, char* label)
 
 void AKov::getParameterDisplay(VstInt32 index, char* text)
 {
+    EngineLock lock(engineMutex);
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
         std::strcpy(text, " ");
@@ -159,6 +170,7 @@ void AKov::getParameterDisplay(VstInt32 index, char* text)
 
 void AKov::getParameterName(VstInt32 index, char* text)
 {
+    EngineLock lock(engineMutex);
     if (!isSliderIndex(index) || !isSliderUsed(uint64_t(index)))
     {
         std::strcpy(text, "---");
@@ -183,6 +195,7 @@ bool AKov::getProgramNameIndexed(VstInt32, VstInt32 index, char* text)
 {
     if (text == nullptr || index < 0 || index > VstInt32(kLastProgram))
         return false;
+    EngineLock lock(engineMutex);
     copyFieldText(text, bank[index].name, sizeof bank[index].name);
     return true;
 }

@@ -11,6 +11,7 @@ static_assert(std::atomic_ref<float>::is_always_lock_free);
 static_assert(std::atomic_ref<uint16_t>::is_always_lock_free);
 static_assert(std::atomic_ref<uint32_t>::is_always_lock_free);
 static_assert(std::atomic_ref<uint64_t>::is_always_lock_free);
+static_assert(std::atomic_ref<double>::is_always_lock_free);
 
 template <typename T>
 inline T loadWhole(const T& field)

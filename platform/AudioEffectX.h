@@ -3,6 +3,8 @@
 // engine relies on (rates, block size, current program, host queries) and
 // the virtual slots a dispatcher reaches from the AEffect record.
 
+#include <atomic>
+
 #include "pluginterfaces/vst2.x/aeffectx.h"
 
 class AudioEffect
@@ -30,8 +32,9 @@ public:
     // ---- parameters and programs; text slots write into buffers of kTextCapacity bytes ----
     virtual void setParameter(VstInt32 index, float value);
     virtual float getParameter(VstInt32 index);
-    virtual VstInt32 getProgram() { return curProgram; }
-    virtual void setProgram(VstInt32 program) { curProgram = program; }
+    // Any thread: the number moves whole.
+    virtual VstInt32 getProgram() { return std::atomic_ref<VstInt32>(curProgram).load(std::memory_order_relaxed); }
+    virtual void setProgram(VstInt32 program) { std::atomic_ref<VstInt32>(curProgram).store(program, std::memory_order_relaxed); }
     virtual void setProgramName(char* name);
     virtual void getProgramName(char* name);
     virtual void getParameterLabel(VstInt32 index, char* label);

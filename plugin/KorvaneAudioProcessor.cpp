@@ -11,6 +11,8 @@
 namespace
 {
 constexpr const char* kPluginName = "Korvane 1.5.1";
+// The longest tail told to the host: a full delay line at 22.05 kHz.
+constexpr double kMaxTailSeconds = 60.0;
 }
 
 KorvaneAudioProcessor::KorvaneAudioProcessor()
@@ -85,8 +87,8 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
         // A block without an input or an output channel passes as it is.
         if (engine->dsp != nullptr && in[0] != nullptr && out[0] != nullptr)
         {
-            // A host rate of 0 counts as 44100 here too, as it does for the preset's rescaling.
-            const float rate = getSampleRate() > 0.0 ? float(getSampleRate()) : 44100.0f;
+            // An unusable host rate counts as 44100 here too, as it does for the preset's rescaling.
+            const float rate = engine->getSampleRateOrDefault();
             engine->dsp->processSamples(in, out, 2, uint64_t(n), 1, rate);
         }
         engine->engineMutex->unlock();
@@ -118,7 +120,12 @@ const juce::String KorvaneAudioProcessor::getOutputChannelName(int channelIndex)
 
 bool KorvaneAudioProcessor::isInputChannelStereoPair(int) const { return true; }
 bool KorvaneAudioProcessor::isOutputChannelStereoPair(int) const { return true; }
-double KorvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+double KorvaneAudioProcessor::getTailLengthSeconds() const
+{
+    // The engine stores an endless tail as 0; the host hears it as the longest.
+    const double seconds = engine->tailSeconds.load();
+    return seconds > 0.0 && seconds < kMaxTailSeconds ? seconds : kMaxTailSeconds;
+}
 bool KorvaneAudioProcessor::acceptsMidi() const { return true; }
 bool KorvaneAudioProcessor::producesMidi() const { return false; }
 
@@ -139,9 +146,14 @@ const juce::String KorvaneAudioProcessor::getParameterName(int index)
 {
     if (index < 0 || index >= kSliderCount)
         return {};
-    if (!engine->isSliderUsed(uint64_t(index)))
-        return "(unused)";
-    const char* name = engine->currentRecord->sliderName[index];
+    // Read under the lock: a program change or a chunk load replaces the name.
+    char name[kTextFieldSize];
+    {
+        EngineLock lock(engine->engineMutex);
+        if (!engine->isSliderUsed(uint64_t(index)))
+            return "(unused)";
+        std::memcpy(name, engine->currentRecord->sliderName[index], kTextFieldSize);
+    }
     return RecordText::fromRecord(name, std::min(strnlen(name, kTextFieldSize), size_t(kTextFieldSize - 1)));
 }
 
@@ -185,15 +197,23 @@ const juce::String KorvaneAudioProcessor::getProgramName(int index)
 {
     if (index < 0 || index > int(kLastProgram))
         return {};
-    return RecordText::fromRecord(engine->bank[index].name, kTextFieldSize);
+    char name[kTextFieldSize];
+    {
+        EngineLock lock(engine->engineMutex);
+        std::memcpy(name, engine->bank[index].name, kTextFieldSize);
+    }
+    return RecordText::fromRecord(name, kTextFieldSize);
 }
 
 void KorvaneAudioProcessor::changeProgramName(int index, const juce::String& newName)
 {
     if (index < 0 || index > int(kLastProgram))
         return;
-    PresetRecord& record = engine->bank[index];
-    RecordText::toRecord(newName, record.name, sizeof record.name);
+    {
+        EngineLock lock(engine->engineMutex);
+        PresetRecord& record = engine->bank[index];
+        RecordText::toRecord(newName, record.name, sizeof record.name);
+    }
     withEditor([index, newName](EditorLink& editor) { editor.renamePresetRow(index, newName); });
 }
 

@@ -45,7 +45,8 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
 
-    // The host's parameters are the engine's seven sliders. Any thread, no lock.
+    // The host's parameters are the engine's seven sliders. Any thread, no
+    // lock, except the name: a non-audio thread, under the engine mutex.
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
     int getNumParameters() override;
     const juce::String getParameterName(int index) override;
@@ -56,10 +57,10 @@ public:
 
     int getNumPrograms() override;
     int getCurrentProgram() override;
-    // Host or message thread; takes the engine mutex through the engine.
+    // Host or message thread; take the engine mutex (the names too: a rename
+    // or a chunk load writes them).
     void setCurrentProgram(int index) override;
     const juce::String getProgramName(int index) override;
-    // Host or message thread, no lock.
     void changeProgramName(int index, const juce::String& newName) override;
 
     // Host or message thread; the engine takes its mutex itself.

@@ -1,15 +1,28 @@
 // The plug-in's exported entry point. JUCE's wrapper builds the effect record
 // (its own entry is renamed at compile time); we put a thin dispatcher in
 // front of the wrapper's so the host hears the plug-in's own answers where
-// JUCE 7 answers differently: capability queries and pin labels.
+// JUCE 7 answers differently: capability queries and pin labels. A chunk
+// to restore is copied first: the host may hand back the wrapper's own
+// effGetChunk buffer, which the wrapper frees before it reads the data.
+// Host settings the wrapper would take as they are are made usable first:
+// an absurd sample rate counts as 44100, a block size below 1 as not known.
 
 #undef VSTPluginMain
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+// In the wrapper's own namespace, as the wrapper includes it: its
+// dispatcher is then called through a pointer of exactly its type.
+namespace Vst2
+{
 #include "pluginterfaces/vst2.x/aeffectx.h"
+}
+using namespace Vst2;
 
 extern "C" AEffect* korvaneFrameworkEntry(audioMasterCallback audioMaster);
 
@@ -17,6 +30,9 @@ namespace
 {
 // Every instance gets the same wrapper dispatcher; kept once for all.
 std::atomic<AEffectDispatcherProc> frameworkDispatcher {nullptr};
+
+constexpr float kFallbackSampleRate = 44100.0f;
+constexpr float kMaxSampleRate = 1.0e6f;
 
 struct CanDoAnswer
 {
@@ -30,6 +46,11 @@ constexpr CanDoAnswer kCanDoAnswers[] = {
     {"receiveVstTimeInfo", 1},  {"conformsToWindowRules", 1}, {"bypass", 1},
     {"openCloseAnyThread", -1},
 };
+
+bool usableSampleRate(float rate)
+{
+    return rate > 0.0f && rate <= kMaxSampleRate;
+}
 
 VstIntPtr answerCanDo(const char* text)
 {
@@ -65,6 +86,18 @@ VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, Vs
         if (result != 0 && ptr != nullptr)
             relabelPin(static_cast<VstPinProperties*>(ptr), index);
         return result;
+    }
+    case effSetSampleRate:
+        return framework(effect, opcode, index, value, ptr, usableSampleRate(opt) ? opt : kFallbackSampleRate);
+    case effSetBlockSize:
+        return value < 1 ? 0 : framework(effect, opcode, index, value, ptr, opt);
+    case effSetChunk:
+    {
+        if (ptr == nullptr || value <= 0)
+            return framework(effect, opcode, index, value, ptr, opt);
+        const auto* bytes = static_cast<const uint8_t*>(ptr);
+        std::vector<uint8_t> copy(bytes, bytes + value);
+        return framework(effect, opcode, index, value, copy.data(), opt);
     }
     default: return framework(effect, opcode, index, value, ptr, opt);
     }

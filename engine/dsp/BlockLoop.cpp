@@ -154,6 +154,24 @@ void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, 
         return;
     }
     const uint64_t piece = uint64_t(blockSize);
+    // One output channel (both pointers on it): the right channel goes to a
+    // scratch buffer and the host gets (L + R) / 2, not the last one written.
+    if (nch == 2 && out[0] == out[1] && monoRight != nullptr)
+    {
+        for (uint64_t done = 0; done < n; done += piece)
+        {
+            const uint64_t len = n - done < piece ? n - done : piece;
+            float* inPart[kChannelCount] = {in[0] + done, in[1] + done};
+            float* left = out[0] + done;
+            float* outPart[kChannelCount] = {left, monoRight};
+            if ((replace & 0xFFu) == 0)
+                std::memcpy(monoRight, left, size_t(len) * sizeof(float));
+            processBlock(inPart, outPart, nch, len, replace, sampleRate);
+            for (uint64_t i = 0; i < len; ++i)
+                left[i] = (left[i] + monoRight[i]) / 2.0f;
+        }
+        return;
+    }
     if (n <= piece)
     {
         processBlock(in, out, nch, n, replace, sampleRate);
@@ -208,7 +226,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
         delayChanged[m] = 0;
     }
 
-    computeLagRanges(n, sampleRate);
+    computeLagRanges(sampleRate);
 
     lineLength = int64_t(int32_t(rec.delayBufferSize));
     maxDelay = float(lineLength) - 1.0f;
@@ -495,37 +513,11 @@ bool DspState::runtimeStateFinite() const
 
 void DspState::recoverFromOverflow()
 {
-    ModRuntime& rt = *runtime;
     PresetRecord& rec = *currentRecord;
 
-    if (linesInUse > 0 && lineLength >= 1)
-    {
-        const int64_t used = linesInUse * lineLength;
-        std::memset(delayPool, 0, size_t(used < kDelayPoolSize ? used : kDelayPoolSize) * sizeof(float));
-    }
-
-    zero(rt.delayModSum);
-    zero(rt.mixSum);
-    zero(rt.outSum);
-    zero(rt.ampProduct);
-    zero(rt.trackedDelaySum);
-    zero(rt.lineFilled);
-    zero(rt.envLevel);
-    zero(rt.filterFreqModSum);
-    zero(rt.trackedFilterSum);
-    zero(rt.filterQModSum);
-    zero(rt.freqModSum);
-    zero(rt.amountModSum);
-    zero(rt.panSum);
-    zero(rt.phaseModSum);
-    zero(rt.trackedFreqSum);
-    zero(rt.powerModSum);
-    zero(rt.heldSample);
-    zero(rt.holdCountdown);
-    zero(rt.lagHistory);
-    zero(rt.medianHistory);
-    zero(rt.periodHistory);
-    zero(rt.filterState);
+    // What a re-selection of the program does: the next block sounds as a
+    // fresh engine's first one.
+    restartModules(*runtime, currentRecord);
     zero(rec.ampModInputs);
     zero(rec.trackedFilterInputs);
     zero(rec.trackedFreqInputs);
@@ -540,8 +532,8 @@ void DspState::recoverFromOverflow()
             delayOffset[m] = 0.0f;
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
     }
-    if (!std::isfinite(oscFrequency))
-        oscFrequency = 0.0f;
+    std::memcpy(delayChanged, delayChangedAtStart, sizeof(delayChanged));
+    oscFrequency = 0.0f;
 
     limiterEnvelope = 0.0f;
     limiterGain = 1.0f;

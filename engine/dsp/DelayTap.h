@@ -35,6 +35,10 @@ KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t c
         rt.trackedDelaySum[m][ch] = 0.0f;
         delayOffset[m] = offset;
     }
+    // Swept below zero the tap would read ahead of the write position, into
+    // unwritten or long-past samples: it stays on the newest one instead.
+    if (delayOffset[m] + time < 0.0f)
+        delayOffset[m] = -time;
     const float d = delayOffset[m] + time;
 
     if (delayChangedInBlock[m] == 0)

@@ -31,6 +31,7 @@ DspState::~DspState()
             std::free(buffer);
             buffer = nullptr;
         }
+    std::free(monoRight);
 }
 
 void DspState::clearBuffers()
@@ -55,6 +56,8 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
             std::free(buffer);
             buffer = static_cast<float*>(std::malloc(samples * sizeof(float)));
         }
+    std::free(monoRight);
+    monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

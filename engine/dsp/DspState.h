@@ -6,14 +6,15 @@
 
 #include "engine/PresetRecord.h"
 #include "engine/dsp/ModRuntime.h"
+#include "engine/dsp/NoiseGenerator.h"
 
 // The per-sample stages that the block loop compiles in place.
 #define KORVANE_LOOP_STAGE inline __attribute__((always_inline))
 
 constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // One difference value per lag the pitch tracker may test. The longest lag
-// is 25 ms of signal, so this covers every block size up to 768 kHz; above
-// that the lag range is clamped to the table.
+// is 25 ms of signal, so this covers every rate up to 768 kHz; above that
+// the lag range is clamped to the table.
 constexpr int64_t kAmdfTableSize = 19200;
 
 class DspState
@@ -30,8 +31,7 @@ public:
     bool resizeBlockBuffers(int64_t newSize);
 
     // Audio thread, engine mutex held by the caller. Never allocates, locks or
-    // waits (the noise source's rand() holds the C library's own lock for the
-    // draw). Blocks longer than blockSize are processed in pieces.
+    // waits. Blocks longer than blockSize are processed in pieces.
     void processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
 
     // ---- block loop and routing (BlockLoop.cpp) ----
@@ -40,9 +40,10 @@ public:
     void processBlockPath(int64_t n, int64_t nch, float** in, float sampleRate);
     // One block of at most blockSize samples; processSamples cuts longer ones.
     void processBlock(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate);
-    // After a block in which a non-finite value was caught: silences the
-    // delay lines in use and the run-time signal state, so that a runaway
-    // feedback loop starts again from the input instead of staying stuck.
+    // After a block in which a non-finite value was caught: the restart a
+    // re-selection of the program gives (lines, signal states, phases, write
+    // position, limiter), so that a runaway feedback loop starts again from
+    // the input, sounding as a fresh engine, instead of staying stuck.
     void recoverFromOverflow();
     bool runtimeStateFinite() const;
 
@@ -75,9 +76,9 @@ public:
     // block-rate form of its process, in place on blockBuffers[m][ch][0..n-1]
     // for ch < nch; any process without one leaves the buffers as copied.
     void processBlockRate(int64_t m, int64_t n, int64_t nch, float invSr);
-    // Step 6 of processSamples: pitchWindow for a block of n samples, then
-    // minLag/maxLag of every module whose process is PitchTrack, on or off.
-    void computeLagRanges(uint64_t n, float sampleRate);
+    // Step 6 of processSamples: pitchWindow (25 ms), then minLag/maxLag of
+    // every module whose process is PitchTrack, on or off.
+    void computeLagRanges(float sampleRate);
     // For advanceOscPhase: the quantized frequency for f (the caller stores
     // it in oscFrequency), and the warped phase the waveform reads (consumes
     // phaseModSum[m][ch]; the stored phase is not changed).
@@ -163,6 +164,9 @@ public:
     float delayOffset[kModuleCount] = {};
     uint8_t delayChanged[kModuleCount] = {};
     uint8_t delayChangedInBlock[kModuleCount] = {};
+    // The delays the program's preparation marked as changed: the first block
+    // after an overflow restart fades them in as the first after it did.
+    uint8_t delayChangedAtStart[kModuleCount] = {};
     float blockScale = 0.0f;
     int64_t samplesLeft = 0;
 
@@ -171,6 +175,9 @@ public:
     int64_t linesInUse = 0;
     // A non-finite value was caught in the current block.
     bool nonFiniteSeen = false;
+    // The right channel of a block for a host with one output channel
+    // (blockSize samples, allocated with the block buffers).
+    float* monoRight = nullptr;
     // What the per-sample loop does for each module that is on, decided
     // once per block from the record, which the loop itself never changes
     // in these respects.
@@ -215,6 +222,9 @@ public:
     };
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];
+    // The noise sources' draws, this engine's own; seeded when the engine
+    // creates this state.
+    NoiseGenerator noise;
     int64_t planCount = 0;
     void planBlock(int64_t nch);
 };

@@ -41,3 +41,10 @@ struct ModRuntime
     int64_t periodHistory[3][kModuleCount][kChannelCount];
     double filterState[kModuleCount][2][kChannelCount];
 };
+
+// The start of a selected program's sound: sums, products and signal states
+// from zero (the routing values survive, every block recomputes them), the
+// write position at 0 with the pool cleared before the next block, and the
+// oscillators at their start phases. Engine mutex held, or the audio thread
+// inside the block; record may be null.
+void restartModules(ModRuntime& rt, PresetRecord* record);

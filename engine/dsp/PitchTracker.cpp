@@ -1,6 +1,6 @@
 // The pitch tracker: an average-magnitude-difference search over the
 // module's own delay line, smoothed by medians of the best lags, with the
-// lag range following the block length and the sample rate.
+// lag range following the sample rate.
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DelayIndex.h"
@@ -115,11 +115,11 @@ int64_t median(const int64_t* values, int count, int limit)
 }
 } // namespace
 
-void DspState::computeLagRanges(uint64_t n, float sampleRate)
+void DspState::computeLagRanges(float sampleRate)
 {
-    const int64_t half = int64_t(n) >> 1;
-    const int64_t rateWindow = int64_t(0.025f * sampleRate);
-    pitchWindow = half < rateWindow ? half : rateWindow;
+    // From the rate alone: the line holds the history a short host block
+    // lacks, and a window tied to the block would lose the low pitches.
+    pitchWindow = int64_t(0.025f * sampleRate);
     const PresetRecord& rec = *currentRecord;
     for (int m = 0; m < kModuleCount; ++m)
     {

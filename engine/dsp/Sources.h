@@ -165,9 +165,7 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
 
     case kSourceNoise:
     {
-        // The process-wide generator, shared with the editor and the chunk
-        // export, so that every random value comes from one sequence.
-        const int64_t r = int64_t(std::rand());
+        const int64_t r = int64_t(noise.next());
         return float(r - 1073741823) * 9.313226e-10f;
     }
 

@@ -338,3 +338,43 @@ TEST(DelayInBlocks, TimeChangeCrossfadesTheNextBlockOnly)
     }
     EXPECT_NEAR(out[0][3 * n], tap(3 * n - 37), 1e-6) << "the block starts at the old tap";
 }
+
+// A delay swept below zero stays on the newest input: it never reads ahead
+// of the write position into unwritten zeros or into long-past samples.
+TEST(DelayInBlocks, SweptBelowZeroReadsTheNewestInput)
+{
+    const int64_t n = 64;
+    const float time = 100.0f;
+    auto f = DspFixture::make(n);
+    f->prepareBlocks(int64_t(1) << 19);
+    f->useModule(0, kSourceStereoIn, kProcessDelay);
+    f->rec.timeSamples[0] = time;
+    // A full-scale 30 Hz sine at twice the time: the delay swings over -100 .. 300 samples.
+    f->useModule(1, kSourceSine, kProcessNone);
+    f->rec.outOn[1][0] = f->rec.outOn[1][1] = 0;
+    f->rec.frequency[1] = 30.0f;
+    f->rec.modType[1][0] = kModDelay;
+    f->rec.modTarget[1][0] = 0;
+    f->rec.modAmount[1][0] = 2.0f;
+    const auto ramp = [](int64_t t) { return 0.1f + 1.0e-4f * float(t); };
+    std::vector<float> in(4410);
+    for (size_t t = 0; t < in.size(); ++t)
+        in[t] = ramp(int64_t(t));
+    const auto out = f->processBlocks(in, in, n);
+    size_t newest = 0;
+    for (size_t t = 0; t < in.size(); ++t)
+    {
+        const int64_t s = int64_t(t);
+        // Until the longest delay has been filled the tap may read the silence before the start.
+        if (s < 3 * int64_t(time) + 3)
+            continue;
+        const float oldest = ramp(s - 3 * int64_t(time) - 3);
+        ASSERT_GE(out[0][t], oldest - 1.0e-5f) << "sample " << t;
+        // Below one sample the tap still weighs in the slot after the newest.
+        ASSERT_LE(out[0][t], 1.07f * ramp(s)) << "sample " << t;
+        if (std::fabs(out[0][t] - ramp(s)) < 1.0e-5f)
+            ++newest;
+    }
+    // The sine is below -1/2 for a third of each cycle.
+    EXPECT_GT(newest, in.size() / 4);
+}

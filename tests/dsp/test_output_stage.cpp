@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "dsp/DspRig.h"
 #include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
 
 namespace
 {
@@ -224,5 +226,104 @@ TEST(OutputStage, NonFiniteInputIsNotPassedOn)
         const auto want = fresh.run({std::vector<float>(64, 0.25f)});
         for (size_t i = 0; i < 64; ++i)
             ASSERT_EQ(got[0][i], want[0][i]) << i;
+    }
+}
+
+// After one non-finite input sample every program that draws no noise
+// returns to exactly what a fresh engine plays: lines, signal states,
+// oscillator phases, write position and limiter all start again once the
+// value is caught (at once, or when a delay line gives it back). A program
+// in which no module meets it plays on as if it had not come.
+TEST(OutputStage, AfterANonFiniteInputEveryProgramPlaysAsAFreshEngine)
+{
+    const size_t n = 512;
+    // The same in every block, so the restart may come at any block's end.
+    std::vector<float> clean(n);
+    for (size_t i = 0; i < n; ++i)
+        clean[i] = 0.5f * float(std::sin(2.0 * M_PI * double(i) / 64.0)) + (i == 100 ? 0.4f : 0.0f);
+    std::vector<float> bad = clean;
+    bad[10] = std::numeric_limits<float>::quiet_NaN();
+    const auto play = [&](AKov& engine, const std::vector<float>& x) {
+        std::vector<float> l = x, r = x, outL(n), outR(n);
+        float* in[2] = {l.data(), r.data()};
+        float* out[2] = {outL.data(), outR.data()};
+        engine.applyPendingSliders();
+        engine.dsp->processSamples(in, out, 2, n, 1, 44100.0f);
+        outL.insert(outL.end(), outR.begin(), outR.end());
+        return outL;
+    };
+    const auto engineFor = [](uint64_t program) {
+        auto engine = std::make_unique<AKov>(nullptr);
+        engine->createDspState();
+        engine->setBlockSize(int32_t(n));
+        engine->resetEngine();
+        engine->selectProgram(program, 1);
+        return engine;
+    };
+    for (uint64_t program = 0; program <= kLastProgram; ++program)
+    {
+        auto hit = engineFor(program);
+        const PresetRecord& r = *hit->currentRecord;
+        SCOPED_TRACE(testing::Message() << program << " " << std::string(r.name, strnlen(r.name, kTextFieldSize)));
+        bool noise = false;
+        for (int m = 0; m < kModuleCount; ++m)
+            noise = noise || (r.moduleOn[m] != 0 && r.sourceType[m] == kSourceNoise);
+        if (noise)
+            continue;
+
+        // Played for a while first, so that phases and lines have moved on.
+        for (int b = 0; b < 3; ++b)
+            play(*hit, clean);
+        // Gets the clean block instead: a value no module meets changes nothing.
+        auto twin = engineFor(program);
+        for (int b = 0; b < 3; ++b)
+            play(*twin, clean);
+        bool restarted = false;
+        bool unchanged = true;
+        for (int b = 0; b < 200 && !restarted; ++b)
+        {
+            const auto out = play(*hit, b == 0 ? bad : clean);
+            for (float v : out)
+                ASSERT_TRUE(std::isfinite(v));
+            unchanged = unchanged && out == play(*twin, clean);
+            // A restart leaves the pool to be cleared before the next block.
+            restarted = hit->modRuntime->clearPoolRequest == 1;
+        }
+        if (!restarted)
+        {
+            EXPECT_TRUE(unchanged) << "the value stayed unseen, yet the sound changed";
+            continue;
+        }
+        auto fresh = engineFor(program);
+        for (int b = 0; b < 8; ++b)
+            ASSERT_TRUE(play(*hit, clean) == play(*fresh, clean)) << "block " << b;
+    }
+}
+
+// The limiter's attack, release and hold follow the host's rate from the
+// reset and the first selection on, as a re-selection sets them.
+TEST(OutputStage, LimiterTimesFollowTheHostRateAtOnce)
+{
+    for (float rate : {48000.0f, 96000.0f, 192000.0f})
+    {
+        SCOPED_TRACE(rate);
+        AKov engine(nullptr);
+        engine.createDspState();
+        engine.setSampleRate(rate);
+        engine.setBlockSize(512);
+        engine.resetEngine();
+        const DspState& d = *engine.dsp;
+        const float attack = float(std::exp(-1.0 / (double(rate) * double(d.attackTime))));
+        const float release = float(std::exp(-1.0 / (double(rate) * double(d.releaseTime))));
+        for (const char* step : {"host reset", "first selection", "re-selection"})
+        {
+            SCOPED_TRACE(step);
+            if (std::string(step) != "host reset")
+                engine.selectProgram(30, 1);
+            EXPECT_EQ(d.holdLength, int64_t(rate * 0.5f));
+            EXPECT_EQ(d.holdCounter, d.holdLength);
+            EXPECT_EQ(d.attackCoef, attack);
+            EXPECT_EQ(d.releaseCoef, release);
+        }
     }
 }

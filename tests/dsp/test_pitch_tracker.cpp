@@ -31,7 +31,7 @@ void run(DspFixture& f, float rate, int64_t n, int blocks, Signal signal, Probe 
     int64_t t = 0;
     for (int b = 0; b < blocks; ++b)
     {
-        f.dsp.computeLagRanges(uint64_t(n), rate);
+        f.dsp.computeLagRanges(rate);
         f.startBlock(n);
         for (int64_t i = 0; i < n; ++i, ++t)
         {
@@ -44,17 +44,21 @@ void run(DspFixture& f, float rate, int64_t n, int blocks, Signal signal, Probe 
 }
 } // namespace
 
-TEST(PitchTracker, LagRangeFollowsBlockAndRate)
+TEST(PitchTracker, LagRangeFollowsTheRate)
 {
     struct Case { const char* name; uint64_t n; float rate; int32_t minP; int32_t maxP; int64_t window; int64_t lo; int64_t hi; };
     const Case cases[] = {
-        {"periods inside the window", 512, 44100.0f, 40, 200, 256, 40, 200},
-        {"short block shortens the longest lag", 64, 44100.0f, 40, 200, 32, 22, 32},
-        {"shortest period raised to 5", 512, 44100.0f, 3, 200, 256, 5, 200},
-        {"no periods: 1 ms to the window", 512, 44100.0f, 0, 0, 256, 44, 256},
-        {"window limited to 25 ms", 4096, 44100.0f, 0, 0, 1102, 44, 1102},
-        {"tiny block: range raised to start at 0", 16, 44100.0f, 40, 200, 8, 0, 8},
-        {"high rate, long block", 8192, 192000.0f, 0, 0, 4096, 192, 4096},
+        {"periods inside the window", 512, 44100.0f, 40, 200, 1102, 40, 200},
+        {"a short block keeps the periods", 64, 44100.0f, 40, 200, 1102, 40, 200},
+        {"shortest period raised to 5", 512, 44100.0f, 3, 200, 1102, 5, 200},
+        {"no periods: 1 ms to 25 ms", 512, 44100.0f, 0, 0, 1102, 44, 1102},
+        {"window 25 ms at a block of 1", 1, 44100.0f, 0, 0, 1102, 44, 1102},
+        {"window 25 ms at a long block", 4096, 44100.0f, 0, 0, 1102, 44, 1102},
+        {"longest period past the window", 16, 44100.0f, 40, 5000, 1102, 40, 1102},
+        {"shortest above the longest: 10 below it", 512, 44100.0f, 40, 30, 1102, 20, 30},
+        {"shortest far above the longest: from 0", 512, 44100.0f, 40, 5, 1102, 0, 5},
+        {"low rate", 1, 8000.0f, 0, 0, 200, 8, 200},
+        {"high rate", 8192, 192000.0f, 0, 0, 4800, 192, 4800},
         {"beyond the table the range is clamped", 65536, 1.0e6f, 0, 0, 25000, 1000, kAmdfTableSize},
     };
     for (const Case& c : cases)
@@ -71,7 +75,7 @@ TEST(PitchTracker, LagRangeFollowsBlockAndRate)
         f->rec.processType[3] = kProcessDelay;
         f->rec.pitchMinPeriod[3] = c.minP;
         f->dsp.minLag[3] = -7;
-        f->dsp.computeLagRanges(c.n, c.rate);
+        f->dsp.computeLagRanges(c.rate);
         EXPECT_EQ(f->dsp.pitchWindow, c.window);
         for (int m : {2, 5})
         {
@@ -87,7 +91,7 @@ TEST(PitchTracker, SearchExaminesOnlyTheLagRange)
     struct Case { const char* name; int64_t n; float rate; int32_t minP; int32_t maxP; int64_t coarseFrom; int64_t coarseTo; };
     const Case cases[] = {
         {"coarse lags 40, 44 ... 196", 512, 44100.0f, 40, 200, 40, 196},
-        {"coarse lags 22, 26, 30", 64, 44100.0f, 40, 200, 22, 30},
+        {"coarse lags 40, 44 ... 196 at a short block", 64, 44100.0f, 40, 200, 40, 196},
         {"a window longer than the table", 65536, 1.0e6f, 0, 0, 1000, kAmdfTableSize - 4},
     };
     for (const Case& c : cases)
@@ -119,7 +123,8 @@ TEST(PitchTracker, ReportsASineFrequency)
         {44100.0f, 512, 40, 200, 300.0},
         {44100.0f, 512, 40, 200, 440.0},
         {44100.0f, 512, 40, 200, 1000.0},
-        {44100.0f, 1024, 0, 0, 100.0},
+        // Bounded below two periods: a pure tone matches at both.
+        {44100.0f, 1024, 0, 600, 100.0},
         {48000.0f, 2048, 100, 400, 220.0},
         // Periods longer than 1103 lags need the larger table.
         {96000.0f, 4096, 0, 0, 60.0},
@@ -140,6 +145,27 @@ TEST(PitchTracker, ReportsASineFrequency)
                 const float est = f->rec.trackedFreq[0][0];
                 EXPECT_EQ(out, est * (2.0f / c.rate));
                 worst = std::max(worst, std::fabs(est / float(c.freq) - 1.0f));
+            });
+        EXPECT_LT(worst, 0.03f);
+    }
+}
+
+// The window does not shrink with the host block: a 200 Hz period (220.5
+// samples) is found at every block length.
+TEST(PitchTracker, ReportsASineFrequencyAtAnyBlockLength)
+{
+    const float rate = 44100.0f;
+    const int64_t total = 13230;
+    const double omega = 2.0 * M_PI * 200.0 / double(rate);
+    for (int64_t n : {1, 64, 256, 512, 4096})
+    {
+        SCOPED_TRACE(testing::Message() << "block " << n);
+        auto f = tracker(kSourceLeftIn, 147, 441, 441.0f, n);
+        float worst = 0.0f;
+        run(*f, rate, n, int(total / n), [&](int64_t t) { return float(0.8 * std::sin(omega * double(t))); },
+            [&](int64_t t, float) {
+                if (t >= total / 2)
+                    worst = std::max(worst, std::fabs(f->rec.trackedFreq[0][0] / 200.0f - 1.0f));
             });
         EXPECT_LT(worst, 0.03f);
     }
@@ -217,7 +243,7 @@ TEST(PitchTracker, EstimateWithoutASearch)
         if (!std::isnan(c.osc))
             f->dsp.oscFrequency = c.osc;
         f->dsp.amdfTable[100] = -1.0f;
-        f->dsp.computeLagRanges(512, 44100.0f);
+        f->dsp.computeLagRanges(44100.0f);
         f->startBlock(512);
         const float out = f->dsp.processSample(0, 0, 0.25f, 0, 1.0f / 44100.0f, 2.0f / 44100.0f, 44100.0f);
         EXPECT_EQ(f->rec.trackedFreq[0][0], c.expected);
@@ -240,7 +266,7 @@ TEST(PitchTracker, UnfilledLineReadsSilenceBeforeItsStart)
         for (int64_t j = 0; j < 100; ++j)
             line[j] = std::sin(0.2f * float(j));
         f->rt.writePos = 100;
-        f->dsp.computeLagRanges(512, 44100.0f);
+        f->dsp.computeLagRanges(44100.0f);
         f->startBlock(512);
         f->dsp.processSample(0, 0, 0.5f, 0, 1.0f / 44100.0f, 2.0f / 44100.0f, 44100.0f);
         std::copy(f->dsp.amdfTable, f->dsp.amdfTable + 256, tables[variant]);

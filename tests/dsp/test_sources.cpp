@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "dsp/DspRig.h"
@@ -75,6 +76,30 @@ TEST(Sources, NoiseStaysInRangeAndVaries)
     EXPECT_NEAR(sum / count, 0.0, 0.05);
     EXPECT_LT(lo, -0.9f);
     EXPECT_GT(hi, 0.9f);
+}
+
+// Each engine draws its noise from its own generator, which gives the C
+// library's sequence for the same seed (the sound of every noise program).
+TEST(Sources, NoiseFollowsTheLibrarySequenceOfItsOwnSeed)
+{
+    for (unsigned seed : {0u, 1u, 3u, 1798300000u, 2147483648u, 4294967295u})
+    {
+        SCOPED_TRACE(seed);
+        DspRig rig;
+        DspRig other;
+        rig.module(0, kSourceNoise);
+        other.module(0, kSourceNoise);
+        rig.dsp->noise.seed(seed);
+        other.dsp->noise.seed(seed);
+        std::srand(seed);
+        for (int i = 0; i < 2000; ++i)
+        {
+            const int64_t r = int64_t(std::rand());
+            // Draws elsewhere take nothing from this engine's sequence.
+            other.dsp->sourceValue(0, 0, 0, 0.0f);
+            ASSERT_EQ(rig.dsp->sourceValue(0, 0, 0, 0.0f), float(r - 1073741823) * 9.313226e-10f) << "draw " << i;
+        }
+    }
 }
 
 // The phase moves by f * 2pi / rate per sample and stays in [0, 2pi); any

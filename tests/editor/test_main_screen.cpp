@@ -213,7 +213,7 @@ TEST(MainScreen, BuildingTheWindowLeavesTheEngineAlone)
     auto* engine = processor.getEngine();
     std::vector<char> before(sizeof(PresetRecord));
     std::memcpy(before.data(), engine->currentRecord, sizeof(PresetRecord));
-    const auto program = engine->currentProgram;
+    const int64_t program = engine->currentProgram.load();
     {
         auto* editor = processor.createEditorIfNeeded();
         processor.editorBeingDeleted(editor);

@@ -43,7 +43,7 @@ protected:
             engine.emptySliderCache(uint64_t(k));
         }
         engine.tempoSynced = 0;
-        AKov::lastTempo.store(120.0f);
+        engine.lastTempo = 120.0f;
         engine.hostTempo.store(120.0f);
     }
 };

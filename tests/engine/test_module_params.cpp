@@ -119,7 +119,7 @@ TEST_F(ModuleParams, NumericSetterConvertsToStoredUnitsAndGetterBack)
         {"pitch hi above rate", 1, 4, 1, 1, 120, 14, 1.0e6f, minPeriod, 1.0f, 44100.0f},
         {"pitch interval", 1, 4, 1, 1, 120, 11, 20.0f, interval, 882.0000610351562f, 20.0f},
         {"pitch interval capped", 1, 4, 1, 1, 120, 11, 900.0f, interval, 22050.0f, 499.9999694824219f},
-        {"pitch interval 0", 1, 4, 1, 1, 120, 11, 0.0f, interval, 1764.0001220703125f, 40.0f},
+        {"pitch interval 0: 40 ms", 1, 4, 1, 1, 120, 11, 0.0f, interval, 1764.0f, 39.999996185302734f},
         {"phase degrees", 8, 1, 1, 1, 120, 11, 90.0f, phase, 1.5707963705062866f, 90.0f},
         {"phase negative not limited", 8, 1, 1, 1, 120, 11, -90.0f, phase, -1.5707963705062866f, -90.0f},
         {"lfo depth", 14, 11, 1, 1, 120, 11, 2.0f, phase, 0.019999999552965164f, 2.0f},

@@ -286,7 +286,7 @@ TEST_F(Sliders, TempoWatchReappliesTempoFollowingSliders)
         makeSlider(0, {{code(2, c.param), 1.0f}}, 0.0f, 8.0f, 2.0f);
         r.timeSamples[2] = 1.0f;
         r.frequency[2] = 1.0f;
-        AKov::lastTempo.store(c.before);
+        engine.lastTempo = c.before;
         engine.hostTempo.store(c.after);
 
         engine.applyPendingSliders();
@@ -300,11 +300,11 @@ TEST_F(Sliders, TempoWatchReappliesTempoFollowingSliders)
             EXPECT_EQ(r.timeSamples[2], float(44100.0 * 60.0 / (double(tempo) * 2.0)));
         else
             EXPECT_EQ(r.frequency[2], tempo * 2.0f * (1.0f / 60.0f));
-        EXPECT_EQ(AKov::lastTempo.load(), tempo);
+        EXPECT_EQ(engine.lastTempo, tempo);
     }
 }
 
-TEST_F(Sliders, OnlyTheFirstEngineSeesATempoChange)
+TEST_F(Sliders, EveryEngineSeesATempoChange)
 {
     AKov second(nullptr);
     PresetRecord& r2 = *second.currentRecord;
@@ -322,14 +322,13 @@ TEST_F(Sliders, OnlyTheFirstEngineSeesATempoChange)
         rec->sliderCurrent[0] = 2.0f;
         rec->timeSamples[0] = 1.0f;
     }
-    AKov::lastTempo.store(120.0f);
     engine.hostTempo.store(100.0f);
     second.hostTempo.store(100.0f);
 
     engine.applyPendingSliders();
     second.applyPendingSliders();
     EXPECT_EQ(r.timeSamples[0], 13230.0f);
-    EXPECT_EQ(r2.timeSamples[0], 1.0f);
+    EXPECT_EQ(r2.timeSamples[0], 13230.0f);
 }
 
 TEST_F(Sliders, TargetListLookups)
@@ -572,3 +571,63 @@ TEST_F(Sliders, LimiterRuleNeedsADspState)
     EXPECT_EQ(r.modAmount[1][0], 1.0f);
 }
 } // namespace
+
+// A set that finds the engine busy (a block, a program change, a chunk) waits
+// as a request for the next block and lands in the program current then.
+TEST(SliderRequests, BusyEngineDefersTheSetToTheNextBlock)
+{
+    constexpr int k = 1;
+    struct Case { const char* what; int from; int to; bool newerDirectSet; };
+    const Case cases[] = {
+        {"program changed meanwhile", 30, 33, false},
+        {"same program", 30, 30, false},
+        {"a later set wins over the request", 30, 33, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AKov engine(nullptr);
+        engine.createDspState();
+        engine.selectProgram(uint64_t(c.from), 1);
+        ASSERT_TRUE(engine.isSliderUsed(k));
+        const float oldSlot = engine.bank[c.from].sliderCurrent[k];
+
+        engine.engineMutex->lock();
+        engine.setSliderNormalized(k, 1, 0.9f);
+        EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        engine.engineMutex->unlock();
+
+        engine.selectProgram(uint64_t(c.to), 1);
+        ASSERT_TRUE(engine.isSliderUsed(k));
+        if (c.from != c.to)
+        {
+            EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        }
+        const float wanted = c.newerDirectSet ? 0.3f : 0.9f;
+        if (c.newerDirectSet)
+            engine.setSliderNormalized(k, 1, wanted);
+        engine.engineMutex->lock();
+        engine.applyPendingSliders();
+        engine.engineMutex->unlock();
+        EXPECT_EQ(engine.currentRecord->sliderCurrent[k], engine.sliderFromNormalized(k, wanted));
+        EXPECT_NEAR(engine.getSliderNormalized(k), wanted, 1e-5f);
+        if (c.from != c.to)
+        {
+            EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        }
+    }
+}
+
+TEST(SliderRequests, BusyEngineReadsTheLastValueAskedForOrPublished)
+{
+    AKov engine(nullptr);
+    engine.createDspState();
+    engine.selectProgram(30, 1);
+    engine.setSliderNormalized(1, 1, 0.25f);
+    const float published = engine.getSliderNormalized(1);
+    engine.engineMutex->lock();
+    EXPECT_EQ(engine.getSliderNormalized(1), published);
+    engine.setSliderNormalized(1, 1, 0.75f);
+    EXPECT_EQ(engine.getSliderNormalized(1), 0.75f);
+    engine.engineMutex->unlock();
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -365,4 +366,42 @@ TEST(VstFace, MidiEventsUseChannelsFromZero)
     EXPECT_EQ(engine.getProgram(), 22);
     send(0x90, 30, 100);
     EXPECT_EQ(engine.currentProgram, 22);
+}
+
+TEST(VstFace, ProcessingLeavesTheHostsInputAlone)
+{
+    constexpr int n = 300;
+    for (bool mono : {false, true})
+    {
+        SCOPED_TRACE(mono ? "mono" : "stereo");
+        // The same program in place and with separate arrays: same output,
+        // and the separate input keeps its bytes.
+        std::vector<float> inL(n), inR(n);
+        for (int i = 0; i < n; ++i)
+        {
+            inL[size_t(i)] = 0.4f * std::sin(float(i) * 0.05f);
+            inR[size_t(i)] = 0.3f * std::cos(float(i) * 0.07f);
+        }
+        const std::vector<float> keptL = inL, keptR = inR;
+        std::vector<float> outL(n), outR(n), placeL = inL, placeR = inR;
+
+        AKov separate(nullptr), inPlace(nullptr);
+        for (AKov* engine : {&separate, &inPlace})
+        {
+            engine->createDspState();
+            engine->setProgram(30);
+        }
+        float* inputs[2] = {inL.data(), mono ? nullptr : inR.data()};
+        float* outputs[2] = {outL.data(), mono ? nullptr : outR.data()};
+        float* place[2] = {placeL.data(), mono ? nullptr : placeR.data()};
+        separate.getAeffect()->processReplacing(separate.getAeffect(), inputs, outputs, n);
+        inPlace.getAeffect()->processReplacing(inPlace.getAeffect(), place, place, n);
+        EXPECT_EQ(std::memcmp(inL.data(), keptL.data(), n * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(inR.data(), keptR.data(), n * sizeof(float)), 0);
+        EXPECT_EQ(outL, placeL);
+        if (!mono)
+        {
+            EXPECT_EQ(outR, placeR);
+        }
+    }
 }

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <ctime>
+#include <memory>
+
 #include "PluginTestSupport.h"
 
 namespace
@@ -138,4 +142,103 @@ TEST(PluginAudio, LearnedControllerMovesItsSlider)
         EXPECT_EQ(plugin.host.getParam(k), reference.engine.getSliderNormalized(k));
         EXPECT_NEAR(plugin.host.getParam(k), float(c.value) / 127.0f, 1e-3f);
     }
+}
+
+// A host with one output channel hears both channels of a program that
+// echoes left and right in turn, not just the one written last.
+TEST(PluginAudio, MonoOutputMixesBothChannels)
+{
+    const AudioData impulse = testSignal("impulse", 1, 1.5);
+    LoadedPlugin mono(44100.0, 512, 1);
+    LoadedPlugin stereo(44100.0, 512, 2);
+    ASSERT_TRUE(mono.ok() && stereo.ok());
+    for (LoadedPlugin* p : {&mono, &stereo})
+        p->host.setProgram(kEchoProgram);
+    ASSERT_EQ(mono.host.programName(kEchoProgram), "Alternating Echoes");
+
+    AudioData both = impulse;
+    both.channels.push_back(impulse.channels[0]);
+    RenderOptions options;
+    const AudioData heard = renderThrough(mono.host, impulse, options);
+    const AudioData pair = renderThrough(stereo.host, both, options);
+    ASSERT_EQ(heard.channels.size(), 1u);
+    double leftOnly = 0.0;
+    for (size_t i = 0; i < heard.frames(); ++i)
+    {
+        const float l = pair.channels[0][i];
+        const float r = pair.channels[1][i];
+        // The one input feeds both channels with its own rounding.
+        ASSERT_NEAR(heard.channels[0][i], (l + r) / 2.0f, 1e-6f) << i;
+        if (std::fabs(r) < 1e-4f)
+            leftOnly = std::max(leftOnly, double(std::fabs(l)));
+    }
+    EXPECT_GT(leftOnly, 0.05) << "the program has left echoes where the right is silent";
+}
+
+namespace
+{
+// Renders a plug-in's output block by block into out, the tempo its host reports.
+struct Player
+{
+    LoadedPlugin plugin;
+    AudioData out;
+    Player() { plugin.host.tempo = 96.0; }
+    void block(const AudioData& input, size_t start, int32_t n)
+    {
+        if (out.channels.empty())
+            out = input;
+        float* io[2] = {out.channels[0].data() + start, out.channels[1].data() + start};
+        plugin.host.process(io, io, n);
+    }
+};
+} // namespace
+
+// Nothing an engine plays depends on another instance in the process: the
+// noise sequence and the latest host tempo belong to each one.
+TEST(PluginAudio, TwoInstancesRenderWhatEachRendersAlone)
+{
+    constexpr int kNoiseProgram = 17;
+    ReferenceEngine synced;
+    synced.select(kEchoProgram);
+    synced.engine.syncToHostTempo();
+    const std::vector<uint8_t> syncedChunk = synced.chunk();
+
+    // Engines seed their noise from the clock's seconds: all four from the same second.
+    std::unique_ptr<Player> players[4];
+    for (std::time_t before = 0; before != std::time(nullptr);)
+    {
+        before = std::time(nullptr);
+        for (auto& p : players)
+            p = std::make_unique<Player>();
+    }
+    for (auto& p : players)
+        ASSERT_TRUE(p->plugin.ok());
+    Player& echoAlone = *players[0];
+    Player& noiseAlone = *players[1];
+    Player& echo = *players[2];
+    Player& noise = *players[3];
+    for (Player* p : {&echoAlone, &echo})
+        p->plugin.host.setChunk(syncedChunk, true);
+    for (Player* p : {&noiseAlone, &noise})
+        p->plugin.host.setProgram(kNoiseProgram);
+
+    // Long enough for the first echoes.
+    const AudioData input = testSignal("sine:330:0.4", 2, 1.2);
+    const int32_t block = 512;
+    for (Player* alone : {&echoAlone, &noiseAlone})
+        for (size_t start = 0; start < input.frames(); start += block)
+            alone->block(input, start, int32_t(std::min(input.frames() - start, size_t(block))));
+    // The noise engine runs first in each block, so it meets each new tempo first.
+    for (size_t start = 0; start < input.frames(); start += block)
+        for (Player* p : {&noise, &echo})
+            p->block(input, start, int32_t(std::min(input.frames() - start, size_t(block))));
+
+    EXPECT_TRUE(echo.out.channels == echoAlone.out.channels);
+    Player unsynced;
+    unsynced.plugin.host.setProgram(kEchoProgram);
+    for (size_t start = 0; start < input.frames(); start += block)
+        unsynced.block(input, start, int32_t(std::min(input.frames() - start, size_t(block))));
+    EXPECT_TRUE(anyDifference(echo.out, unsynced.out)) << "the echoes follow the host's tempo";
+    EXPECT_TRUE(noise.out.channels == noiseAlone.out.channels);
+    EXPECT_TRUE(anyDifference(noise.out, input));
 }

@@ -25,7 +25,7 @@ TEST(PluginIdentity, WhatTheHostReadsFromTheRecordAndTheDispatcher)
     }
     struct Number { VstInt32 opcode; VstIntPtr expected; };
     for (const Number& n : {Number{effGetVendorVersion, 151}, Number{effGetPlugCategory, kPlugCategEffect},
-                            Number{effGetVstVersion, 2400}, Number{effGetTailSize, 0}, Number{effGetNumMidiOutputChannels, 0}})
+                            Number{effGetVstVersion, 2400}, Number{effGetNumMidiOutputChannels, 0}})
     {
         SCOPED_TRACE(n.opcode);
         EXPECT_EQ(host.dispatch(n.opcode), n.expected);

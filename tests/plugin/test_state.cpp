@@ -1,3 +1,7 @@
+#include <cctype>
+#include <cmath>
+#include <limits>
+
 #include "PluginTestSupport.h"
 
 TEST(PluginState, PresetChunkRoundTripsIntoAnotherInstance)
@@ -69,5 +73,59 @@ TEST(PluginState, RefusedChunksLeaveTheStateAsItWas)
         plugin.host.setChunk(c.chunk, true);
         EXPECT_EQ(withoutRandomByte(plugin.host.getChunk(true)), before);
         EXPECT_EQ(plugin.host.currentProgram(), 12);
+    }
+}
+
+// A chunk may carry any bit pattern in a slider's numbers: the host still
+// gets finite positions and texts, and the program plays finite audio.
+TEST(PluginState, NonFiniteSliderNumbersAreRepairedOnLoad)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* name; float min; float max; float current; };
+    const Case cases[] = {
+        {"NaN min", nan, 10.0f, 5.0f},
+        {"-inf min", -inf, 10.0f, 5.0f},
+        {"inf max", 0.0f, inf, 5.0f},
+        {"NaN max", 2.0f, nan, 5.0f},
+        {"both bounds NaN", nan, nan, 5.0f},
+        {"bounds reversed infinities", inf, -inf, 5.0f},
+        {"NaN current", 0.0f, 10.0f, nan},
+        {"inf current", 0.0f, 10.0f, inf},
+        {"-inf current", 0.0f, 10.0f, -inf},
+        {"nothing finite", nan, inf, nan},
+    };
+    const int program = 33;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ReferenceEngine stored;
+        stored.select(program);
+        for (int k : {0, 1})
+        {
+            stored.engine.currentRecord->sliderMin[k] = c.min;
+            stored.engine.currentRecord->sliderMax[k] = c.max;
+            stored.engine.currentRecord->sliderCurrent[k] = c.current;
+        }
+        LoadedPlugin plugin;
+        ASSERT_TRUE(plugin.ok());
+        plugin.host.setChunk(stored.chunk(), true);
+        for (int k = 0; k < kSliderCount; ++k)
+        {
+            const float v = plugin.host.getParam(k);
+            EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << "slider " << k << ": " << v;
+            std::string text = plugin.host.paramDisplay(k);
+            for (char& ch : text)
+                ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        }
+        // Moving a slider keeps it finite too.
+        plugin.host.setParam(0, 0.75f);
+        EXPECT_TRUE(std::isfinite(plugin.host.getParam(0)));
+        const AudioData output = renderThrough(plugin.host, testSignal("sine:330:0.4", 2, 0.2), RenderOptions {});
+        for (const auto& channel : output.channels)
+            for (float s : channel)
+                ASSERT_TRUE(std::isfinite(s));
     }
 }

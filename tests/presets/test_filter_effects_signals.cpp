@@ -161,7 +161,7 @@ TEST(FilterEffectsSignals, NoisesPlayWithoutInput)
     for (uint64_t slot : {91, 104})
     {
         Preset p(slot, slot == 91 ? "Surf Noise" : "Wind Noise");
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(silence);
         EXPECT_NEAR(rms(p.outL, samplesAt(1.0), silence.size()), 0.085, 0.02);
         const std::vector<double> curve = levelCurve(p.outL, samplesAt(0.25));
@@ -174,7 +174,7 @@ TEST(FilterEffectsSignals, NoisesPlayWithoutInput)
     // Water drips: short plops on a quiet ground.
     {
         Preset p(102, "Water Drips");
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(silence);
         std::vector<double> curve = levelCurve(p.outL, samplesAt(0.01));
         int plops = 0;
@@ -190,7 +190,7 @@ TEST(FilterEffectsSignals, NoisesPlayWithoutInput)
     // The UFO's noise band falls and starts again every 5 s, and its level with it.
     {
         Preset p(97, "UFO Descending");
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(std::vector<float>(samplesAt(15.0), 0.0f));
         const size_t window = samplesAt(0.05);
         EXPECT_NEAR(0.05 * double(repeatLag(levelCurve(p.outL, window), 0, 40, 200)), 5.0, 0.25);
@@ -200,7 +200,7 @@ TEST(FilterEffectsSignals, NoisesPlayWithoutInput)
     // The chopper: band-passed noise chopped at 10 Hz and thrown from side to side.
     {
         Preset p(81, "Chopper");
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(std::vector<float>(samplesAt(3.0), 0.0f));
         const std::vector<double> left = levelCurve(p.outL, samplesAt(0.005));
         const std::vector<double> right = levelCurve(p.outR, samplesAt(0.005));
@@ -226,7 +226,7 @@ TEST(FilterEffectsSignals, SampleAndHoldStepsTheFilter)
         SCOPED_TRACE(c.name);
         const std::vector<float> in = sineSignal(samplesAt(4.0), 2500.0f, 0.3f);
         Preset p(c.slot, c.name);
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(in);
         std::vector<float> filtered(in.size());
         for (size_t i = 0; i < in.size(); ++i)

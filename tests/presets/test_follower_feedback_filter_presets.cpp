@@ -213,7 +213,7 @@ TEST(SelectedFollowerFeedbackFilterPresets, LoudSustainedSineStaysBounded)
     {
         PresetRender p(slot);
         SCOPED_TRACE(p.record().name);
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(loud);
         for (const std::vector<float>* out : {&p.outL, &p.outR})
             for (float v : *out)

@@ -171,12 +171,12 @@ TEST(PresetSignals, HardSoftClippingFlattensOnlyLoudPeaks)
 
 TEST(PresetSignals, SquelchBurstsThenTheVoiceFollowsAfterTheHoldTime)
 {
-    // Both runs draw the same noise from the shared generator.
+    // Both runs draw the same noise.
     PresetRender quiet(17);
-    std::srand(3);
+    quiet.engine->dsp->noise.seed(3);
     quiet.play(std::vector<float>(kRate, 0.0f));
     PresetRender voice(17);
-    std::srand(3);
+    voice.engine->dsp->noise.seed(3);
     voice.play(sineSignal(kRate, 1000.0f, 0.5f));
     // The squelch noise fills the first 213 ms, then the cockpit noises stay.
     EXPECT_GT(rms(quiet.outL, 0, samplesOf(200.0)), 1.5 * rms(quiet.outL, samplesOf(300.0), kRate));
@@ -197,13 +197,13 @@ TEST(PresetSignals, RecordsAddSurfaceNoiseAndStillPassTheMusic)
     {
         PresetRender quiet(c.slot);
         SCOPED_TRACE(quiet.record().name);
-        std::srand(5);
+        quiet.engine->dsp->noise.seed(5);
         quiet.play(std::vector<float>(2 * kRate, 0.0f));
         const double hiss = rms(quiet.outL, kRate / 10, 2 * kRate);
         EXPECT_GT(hiss, c.minHiss);
         EXPECT_LT(hiss, c.maxHiss);
         PresetRender music(c.slot);
-        std::srand(5);
+        music.engine->dsp->noise.seed(5);
         music.play(sineSignal(2 * kRate, 400.0f, 0.9f));
         // The limiter does not pump on the noise: the music's level holds.
         EXPECT_NEAR(rms(music.outL, kRate / 2, kRate), rms(music.outL, kRate, 2 * kRate), 0.1 * hiss + 0.01);
@@ -225,7 +225,7 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
         const bool audible = slot < 301 || slot > 325; // the blank user presets are silent by design
         PresetRender p(slot);
         SCOPED_TRACE(p.record().name);
-        std::srand(5);
+        p.engine->dsp->noise.seed(5);
         p.play(noise, noiseSignal(2 * kRate, 0.3f, 11));
         for (const std::vector<float>* out : {&p.outL, &p.outR})
             for (float v : *out)

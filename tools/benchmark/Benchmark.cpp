@@ -84,8 +84,8 @@ uint64_t hashSamples(uint64_t h, const float* v, size_t n)
 // Plays the engine's current program over the whole signal.
 Result playOnce(AKov& engine, const std::string& name, const std::vector<float>& sigL, const std::vector<float>& sigR)
 {
-    // Noise sources draw from the process-wide generator: fix its sequence.
-    std::srand(1);
+    // Fix the noise sources' sequence.
+    engine.dsp->noise.seed(1);
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
     uint64_t h = 14695981039346656037ull;
     double seconds = 0.0;

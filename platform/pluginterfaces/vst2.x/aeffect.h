@@ -12,7 +12,15 @@
 
 typedef int16_t VstInt16;
 typedef int32_t VstInt32;
-typedef intptr_t VstIntPtr;
+// long long on 64-bit platforms, as hosts and the framework's wrapper declare
+// their callbacks: intptr_t (long) has the size but is another function type.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+typedef long long VstInt64;
+typedef long long VstIntPtr;
+#else
+typedef int64_t VstInt64;
+typedef int32_t VstIntPtr;
+#endif
 
 struct AEffect;
 
@@ -60,6 +68,7 @@ struct AEffect
 
 static_assert(sizeof(VstInt16) == 2 && sizeof(VstInt32) == 4);
 static_assert(sizeof(VstIntPtr) == 8 && sizeof(void*) == 8, "LP64 layout");
+static_assert(sizeof(VstInt64) == 8);
 static_assert(sizeof(AEffect) == 192, "AEffect is 192 bytes");
 static_assert(offsetof(AEffect, magic) == 0);
 static_assert(offsetof(AEffect, dispatcher) == 8);

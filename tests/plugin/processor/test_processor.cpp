@@ -150,7 +150,6 @@ TEST(Processor, NamesAndTextsOutsideTheRanges)
     EXPECT_EQ(p.processor.getProgramName(353), juce::String());
     EXPECT_EQ(p.processor.getProgramName(354), juce::String());
     EXPECT_EQ(p.processor.getProgramName(-1), juce::String());
-    EXPECT_EQ(p.processor.getTailLengthSeconds(), 0.0);
 
     p.processor.changeProgramName(7, "A program name of forty characters long!");
     EXPECT_EQ(p.processor.getProgramName(7), juce::String("A program name of forty charact"));

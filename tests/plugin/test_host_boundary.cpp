@@ -1,0 +1,264 @@
+// What odd hosts do through the VST 2.x interface: settings nobody should
+// send, a chunk handed straight back, names that are not UTF-8, and the tail
+// a host honours when the input stops.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "PluginTestSupport.h"
+#include "engine/ModuleCodes.h"
+
+namespace
+{
+// The first factory program for which pick(record, tail seconds) holds.
+template <typename Pick>
+int findProgram(Pick pick)
+{
+    ReferenceEngine reference;
+    for (int p = 0; p < kProgramCount; ++p)
+    {
+        reference.select(p);
+        if (pick(*reference.engine.currentRecord, reference.engine.tailSeconds.load()))
+            return p;
+    }
+    return -1;
+}
+
+bool usesPitchTracker(const PresetRecord& r)
+{
+    for (int m = 0; m < kModuleCount; ++m)
+        if (r.moduleOn[m] != 0 && r.processType[m] == kProcessPitchTrack)
+            return true;
+    return false;
+}
+
+float peakOf(const std::vector<float>& samples)
+{
+    float peak = 0.0f;
+    for (float v : samples)
+        peak = std::isfinite(v) ? std::max(peak, std::fabs(v)) : std::numeric_limits<float>::infinity();
+    return peak;
+}
+
+// Decodes UTF-8 into code points; false for any malformed sequence.
+bool decodeUtf8(const std::string& text, std::vector<uint32_t>& points)
+{
+    points.clear();
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto b = uint8_t(text[i]);
+        const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + size_t(extra) >= text.size() + (extra == 0 ? 1 : 0))
+            return false;
+        uint32_t cp = extra == 0 ? b : uint32_t(b & (0x3F >> extra));
+        for (int e = 1; e <= extra; ++e)
+        {
+            const auto c = uint8_t(text[i + size_t(e)]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        points.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return true;
+}
+
+constexpr size_t kChunkRecord = sizeof(ChunkHeader);
+} // namespace
+
+TEST(PluginHostBoundary, OddRatesAndBlockSizesStillSound)
+{
+    // A delay program whose first module tracks pitch instead: the tracker
+    // and the delay lines both take the rate.
+    const int program = findProgram([](const PresetRecord&, double tail) { return tail > 1.5; });
+    ASSERT_GE(program, 0);
+    ReferenceEngine reference;
+    reference.select(program);
+    PresetRecord& edited = *reference.engine.currentRecord;
+    for (int m = 0; m < kModuleCount; ++m)
+        if (edited.moduleOn[m] != 0 && edited.processType[m] == kProcessDelay)
+        {
+            edited.processType[m] = kProcessPitchTrack;
+            break;
+        }
+    ASSERT_TRUE(usesPitchTracker(edited));
+    // And a program that sounds of its own, so the rate shows from the first sample.
+    const int endless = findProgram([](const PresetRecord&, double tail) { return tail == 0.0; });
+    ASSERT_GE(endless, 0);
+    ReferenceEngine sounding;
+    sounding.select(endless);
+    const std::vector<uint8_t> chunks[] = {reference.chunk(), sounding.chunk()};
+    struct Case { const char* what; double rate; int32_t block; };
+    const Case cases[] = {
+        {"infinite rate", std::numeric_limits<double>::infinity(), 512},
+        {"rate 3e38", 3.0e38, 512},
+        {"rate 2e6", 2.0e6, 512},
+        {"NaN rate", std::numeric_limits<double>::quiet_NaN(), 512},
+        {"negative rate", -48000.0, 512},
+        {"block size 0", 44100.0, 0},
+        {"block size -1", 48000.0, -1},
+        {"infinite rate, block size 0", std::numeric_limits<double>::infinity(), 0},
+    };
+    const AudioData input = testSignal("sine:200:0.5", 2, 0.2);
+    auto render = [&](const std::vector<uint8_t>& chunk, double rate, int32_t block) {
+        LoadedPlugin plugin(rate, block);
+        std::vector<float> all;
+        if (!plugin.ok())
+            return all;
+        plugin.host.suspend();
+        EXPECT_EQ(plugin.host.setChunk(chunk, true), 0);
+        plugin.host.resume();
+        std::vector<float> inL(256), inR(256), outL(256), outR(256);
+        for (size_t at = 0; at + 256 <= input.frames(); at += 256)
+        {
+            std::copy_n(input.channels[0].begin() + long(at), 256, inL.begin());
+            std::copy_n(input.channels[1].begin() + long(at), 256, inR.begin());
+            float* in[2] = {inL.data(), inR.data()};
+            float* out[2] = {outL.data(), outR.data()};
+            plugin.host.process(in, out, 256);
+            all.insert(all.end(), outL.begin(), outL.end());
+            all.insert(all.end(), outR.begin(), outR.end());
+        }
+        return all;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // Sounds exactly as the host's usable setting would: 44100 Hz for
+        // the rate, the default 1024 for the block size.
+        const bool usableRate = c.rate > 0.0 && c.rate <= 1.0e6;
+        for (const std::vector<uint8_t>& chunk : chunks)
+        {
+            const std::vector<float> expected = render(chunk, usableRate ? c.rate : 44100.0, c.block >= 1 ? c.block : 1024);
+            const std::vector<float> got = render(chunk, c.rate, c.block);
+            const float peak = peakOf(got);
+            EXPECT_TRUE(std::isfinite(peak));
+            EXPECT_GT(peak, 0.01f);
+            EXPECT_TRUE(got == expected);
+        }
+    }
+}
+
+TEST(PluginHostBoundary, ItsOwnChunkHandedStraightBack)
+{
+    for (bool preset : {true, false})
+    {
+        SCOPED_TRACE(preset ? "preset" : "bank");
+        LoadedPlugin plugin;
+        ASSERT_TRUE(plugin.ok());
+        plugin.host.setProgram(33);
+        plugin.host.setParam(0, 0.3f);
+        const std::vector<uint8_t> before = plugin.host.getChunk(true);
+        void* data = nullptr;
+        const VstIntPtr size = plugin.host.dispatch(effGetChunk, preset ? 1 : 0, 0, &data);
+        ASSERT_GT(size, 0);
+        plugin.host.dispatch(effSetChunk, preset ? 1 : 0, size, data);
+        EXPECT_EQ(withoutRandomByte(plugin.host.getChunk(true)), withoutRandomByte(before));
+    }
+}
+
+TEST(PluginHostBoundary, RecordNamesAreMacRomanWhateverTheirBytes)
+{
+    const int program = findProgram([](const PresetRecord& r, double) {
+        for (int k = 0; k < kSliderCount; ++k)
+            if (r.sliderTarget[k][0] == 0)
+                return false;
+        return true;
+    });
+    ASSERT_GE(program, 0);
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ok());
+    plugin.host.setProgram(program);
+    const std::vector<uint8_t> original = plugin.host.getChunk(true);
+
+    // Hand-made names (every high byte, no terminator, a lone lead byte),
+    // then seeded random ones.
+    std::vector<std::vector<uint8_t>> names;
+    for (int start = 0x80; start < 0x100; start += kTextFieldSize)
+    {
+        std::vector<uint8_t> bytes;
+        for (int b = start; b < start + int(kTextFieldSize); ++b)
+            bytes.push_back(uint8_t(0x80 + (b - 0x80) % 0x80));
+        names.push_back(bytes);
+    }
+    names.push_back({'D', 'e', 'l', 'a', 'y', ' ', 0xC3, 0});
+    std::mt19937 rng(8);
+    for (int i = 0; i < 60; ++i)
+    {
+        std::vector<uint8_t> bytes(kTextFieldSize);
+        for (auto& b : bytes)
+            b = uint8_t(rng() % 4 == 0 ? rng() % 0x80 : 0x80 + rng() % 0x80);
+        if (i % 2 == 0)
+            bytes[rng() % kTextFieldSize] = 0;
+        names.push_back(bytes);
+    }
+
+    for (size_t at = 0; at < names.size(); at += kSliderCount)
+    {
+        std::vector<uint8_t> chunk = original;
+        std::vector<size_t> lengths;
+        for (int k = 0; k < kSliderCount; ++k)
+        {
+            const std::vector<uint8_t>& name = names[(at + size_t(k)) % names.size()];
+            std::vector<uint8_t> field(kTextFieldSize, 0);
+            std::copy(name.begin(), name.end(), field.begin());
+            std::copy(field.begin(), field.end(), chunk.begin() + long(kChunkRecord + offsetof(PresetRecord, sliderName) + size_t(k) * kTextFieldSize));
+            if (k == 0)
+                std::copy(field.begin(), field.end(), chunk.begin() + long(kChunkRecord + offsetof(PresetRecord, name)));
+            lengths.push_back(size_t(std::find(field.begin(), field.end(), 0) - field.begin()));
+        }
+        ASSERT_EQ(plugin.host.setChunk(chunk, true), 0);
+        std::vector<uint32_t> points;
+        for (int k = 0; k < kSliderCount; ++k)
+        {
+            SCOPED_TRACE(testing::Message() << "name " << at + size_t(k));
+            const std::string text = plugin.host.paramName(k);
+            ASSERT_TRUE(decodeUtf8(text, points));
+            // One character per byte up to the zero, never past the field
+            // (the wrapper keeps at most 32 bytes of the text).
+            EXPECT_LE(points.size(), std::min<size_t>(lengths[size_t(k)], kTextFieldSize - 1));
+            EXPECT_TRUE(text.size() >= 29 || points.size() == std::min<size_t>(lengths[size_t(k)], kTextFieldSize - 1));
+            EXPECT_EQ(plugin.host.paramLabel(k), "");
+            EXPECT_EQ(plugin.host.paramDisplay(k), "");
+        }
+        for (const std::string& text : {plugin.host.text(effGetProgramName), plugin.host.programName(program)})
+            EXPECT_TRUE(decodeUtf8(text, points));
+    }
+
+    // A few characters whose code is known.
+    std::vector<uint8_t> chunk = original;
+    const uint8_t known[] = {'D', 'e', 'l', 'a', 'y', ' ', 0xC3, 0xA1, 0x80, 0xFF, 0};
+    std::copy(std::begin(known), std::end(known), chunk.begin() + long(kChunkRecord + offsetof(PresetRecord, sliderName)));
+    ASSERT_EQ(plugin.host.setChunk(chunk, true), 0);
+    EXPECT_EQ(plugin.host.paramName(0), "Delay \u221A\u00B0\u00C4\u02C7");
+}
+
+TEST(PluginHostBoundary, TailReachesTheHost)
+{
+    struct Case { const char* what; bool (*pick)(const PresetRecord&, double); };
+    const Case cases[] = {
+        {"delay program", [](const PresetRecord&, double tail) { return tail > 1.5; }},
+        {"program without a delay", [](const PresetRecord&, double tail) { return tail == 1.5; }},
+        {"endless program", [](const PresetRecord&, double tail) { return tail == 0.0; }},
+    };
+    for (double rate : {44100.0, 96000.0})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << rate);
+            const int program = findProgram(c.pick);
+            ASSERT_GE(program, 0);
+            ReferenceEngine reference {float(rate)};
+            reference.select(program);
+            const double seconds = reference.engine.tailSeconds.load();
+            const double told = seconds > 0.0 ? std::min(seconds, 60.0) : 60.0;
+
+            LoadedPlugin plugin(rate);
+            ASSERT_TRUE(plugin.ok());
+            EXPECT_EQ(plugin.host.effect()->flags & effFlagsNoSoundInStop, 0);
+            plugin.host.setProgram(program);
+            EXPECT_EQ(plugin.host.dispatch(effGetTailSize), VstIntPtr(int32_t(told * rate)));
+        }
+}

@@ -32,10 +32,12 @@ void EditorDialog::paint(juce::Graphics& g)
     g.setColour(juce::Colours::black);
     g.drawRect(box, 2);
     auto inner = box.reduced(16, 12);
-    g.setFont(juce::Font(16.0f, juce::Font::bold));
-    g.drawText(heading, inner.removeFromTop(24), juce::Justification::centredLeft, true);
+    // A question may run over several lines: the heading wraps rather than
+    // losing its end.
+    g.setFont(juce::Font(15.0f, juce::Font::bold));
+    g.drawFittedText(heading, inner.removeFromTop(70), juce::Justification::topLeft, 4, 0.9f);
     g.setFont(juce::Font(14.0f));
-    g.drawFittedText(text, inner.removeFromTop(60), juce::Justification::topLeft, 3);
+    g.drawFittedText(text, inner.removeFromTop(20), juce::Justification::topLeft, 1);
 }
 
 void EditorDialog::resized()

@@ -2,10 +2,12 @@
 
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
+#include "editor/KorvaneBrowserListItem.h"
 #include "editor/KorvanePreset.h"
 #include "editor/KovModule.h"
 #include "editor/ResourceImages.h"
 #include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
 #include "engine/WholeValue.h"
 #include "plugin/KorvaneAudioProcessor.h"
 
@@ -56,6 +58,7 @@ void KovEditor::releaseChildren()
     descriptionLabel.reset();
     for (auto* row : {&nameLabels, &minLabels, &valueLabels, &maxLabels})
         *row = {};
+    presetRows.clear();
     browser.reset();
     presetEntries.clear();
 }
@@ -81,8 +84,10 @@ void KovEditor::paint(juce::Graphics& g)
 
 void KovEditor::timerCallback()
 {
+    followEngineProgram();
     if (++tickCount % 16 == 0)
         pollControls();
+    watchAltKey();
 
     // The flag is cleared before the value is read: a change arriving in
     // between sets it again and shows at the next tick.
@@ -146,8 +151,15 @@ void KovEditor::refreshAll()
         for (auto& module : modules)
             module->hideModulePanel();
         syncAllModules();
-        for (auto& module : modules)
-            module->showModulePanel();
+        for (int m = 0; m < kModules; ++m)
+        {
+            auto& panel = *modules[size_t(m)];
+            panel.showModulePanel();
+            if (engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f)
+                panel.showModuleOn();
+            else
+                panel.showModuleOff();
+        }
     }
     refreshSliderSection();
 }

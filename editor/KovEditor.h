@@ -20,7 +20,9 @@
 class AKov;
 class GenericBrowserList;
 class KorvaneAudioProcessor;
+class KorvaneBrowserListItem;
 class KorvanePreset;
+class KovLabel;
 class KovModule;
 class genericImageController;
 
@@ -104,6 +106,7 @@ public:
     juce::Label* getRowLabel(LabelRow row, int k) const;
     juce::Label* getDescriptionLabel() const { return descriptionLabel.get(); }
     KovModule* getModule(int m) const { return modules[size_t(m)].get(); }
+    AKov* getEngine() const { return engine; }
 
     // ---- MainScreen.cpp: the fixed layout ----
     void buildMainScreen(int& failures);
@@ -134,32 +137,67 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void mouseWheelMove(const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void buildBrowser();
+    // Every category's preset list scrolls with thumb.
+    void setBrowserScrollThumb(genericImageController* thumb);
     void setBrowserRowsVisible(bool visible);
     void initPresetSelection();
     void reselectCurrentPreset() override;
     void selectPreset(int slot) override;
     void renamePresetRow(int slot, const juce::String& name) override;
+    // The entry of the engine's current program.
     KorvanePreset* getCurrentPreset();
+    GenericBrowserList* getBrowser() const { return browser.get(); }
+    // The timer's part: a program the engine took behind the editor's back
+    // (MIDI program change) is shown, not selected again.
+    void followEngineProgram();
 
     // ---- ModulePanels.cpp: the edit screen's panels ----
     void buildModulePanels(int& failures);
+    // Added to the editor, visible, the editor listening.
+    std::unique_ptr<juce::ComboBox> createComboBox(const juce::String& name, int x, int y, int width, int height);
+    // items ends with a null entry; "-" is a separator; item ID = position from 1.
+    void fillComboBox(juce::ComboBox& box, const char* const* items, bool listen);
+    // Added to the editor, hidden.
+    std::unique_ptr<KovLabel> createKovLabel(const juce::String& text, int x, int y, int width, int height, int field,
+                                             int module, bool editOnDoubleClick);
+    // A value field: black on light cyan, edited by a double click, added and visible.
+    std::unique_ptr<KovLabel> createValueLabel(const juce::String& text, int x, int y, int width, int height,
+                                               int field, int module);
     void setPanelControlsVisible(bool visible, int m);
-    void applyOutputButtons();
 
-    // ---- PanelSync.cpp: panels read from the engine ----
-    void syncAllModules();
-    // The panels of the modules that are on.
+    // ---- PanelSync.cpp: panels read from the engine; nothing is written ----
+    void syncParamControl(int m, int p);
+    void syncNoteDisplay(int m);
+    void syncModuleControls(int m);
     void syncActiveModules();
+    // Applies the pending slider values (engine lock for that call), then reads every panel.
+    void syncAllModules();
+    float getTargetValue(int64_t code) const;
     bool isTempoSynced();
+    // The engine's display text of parameter p of module m.
+    juce::String formattedParam(int m, int p) const;
+    // That text in the value field of p on panel m.
+    void showParamText(int m, int p);
 
     // ---- ParamEdits.cpp: panel edits written to the engine ----
     void comboBoxChanged(juce::ComboBox* box) override;
     // A panel value label was edited (the slider section hands them on).
     void panelLabelTextChanged(juce::Label* label);
-    void applyParamChange(int m, int param, float value);
+    void editorHidden(juce::Label* label, juce::TextEditor& textEditor) override;
+    // value: a combo's item ID, a switch's state, 0 for typed values.
+    void applyParamChange(int m, int p, int64_t value);
+    void commitParamText(int m, int p);
+    void applyOutputButtons();
 
     // ---- SliderLinking.cpp: module fields linked to sliders ----
+    void editParamLink(int field, int module, bool command, bool shift, bool alt, bool ctrl);
+    void propagateFromField(int m, int p);
+    void propagateUnitChange(int m, int p, int64_t newItem, int64_t oldUnits);
+    void showSliderTags(int k);
     void showAllSliderTags();
+    // A message inside the window: the heading is the message, OK only.
+    void alertBox(const juce::String& message);
+    bool isMarkerModeOn() const;
 
 private:
     // ---- ControlEvents.cpp ----
@@ -171,10 +209,27 @@ private:
     // ---- Browser.cpp ----
     void browserArrowEvent(int tag, const juce::MouseEvent& event, bool fromWheel, bool isMouseUp);
     void scrollThumbEvent(bool isMouseUp);
-    // ---- ModulePanels.cpp / SliderLinking.cpp ----
+    // ---- ParamEdits.cpp ----
     void moduleButtonEvent(int m);
     void outputSwitchEvent(int i);
+    // One engine call under the engine lock.
+    void setModuleParamLocked(int m, int p, float v);
+    bool findValueField(const juce::Label* label, int& m, int& field) const;
+    // ---- SliderLinking.cpp ----
+    // The last field whose slaves were asked about, and the answer; -1 none.
+    struct QuestionMemory
+    {
+        int64_t code = -1;
+        bool answer = false;
+    };
     void markerModeEvent(bool on);
+    // Timer: tags while Alt is held on the edit screen (marker mode off).
+    void watchAltKey();
+    // apply runs with the answer only if the field is still that slider's
+    // master with slaves in the same program; only then is it remembered.
+    void askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std::function<void(bool)> apply);
+    void applyMasterAnswer(int k, float x, bool ok);
+    void applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits);
 
     // ---- KovEditor.cpp ----
     // Every 16th tick: MIDI learn's button and lights, the clip light.
@@ -204,8 +259,11 @@ private:
     // By tag; 0 and 1 stay empty.
     std::array<std::unique_ptr<genericImageController>, kControlSlots> controls;
     std::unique_ptr<GenericBrowserList> browser;
-    // The browser's entries, one per bank slot.
+    // The browser's preset rows and their entries, one each per bank slot.
+    juce::OwnedArray<KorvaneBrowserListItem> presetRows;
     juce::OwnedArray<KorvanePreset> presetEntries;
+    // The program the browser and the slider section last showed.
+    int64_t shownProgram = -1;
     KorvaneAudioProcessor* processor = nullptr;
     std::array<std::unique_ptr<KovModule>, kModules> modules;
     AKov* engine = nullptr;
@@ -222,6 +280,11 @@ private:
     std::unique_ptr<EditorDialog> dialog;
     std::function<void(bool)> dialogDone;
     std::deque<DialogRequest> pendingDialogs;
+    // The linking's memories are this window's own: another instance's
+    // answers never apply here.
+    QuestionMemory masterQuestion;
+    QuestionMemory unitQuestion;
+    bool altDown = false;
 
     friend class KovModule;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KovEditor)

@@ -89,6 +89,7 @@ void KovEditor::buildMainScreen(int& failures)
     thumb->setBehaviour(Ctl::kDraggable);
     thumb->setDragAxes(false, true);
     thumb->setDragLimits(310, 94, 310, 433);
+    setBrowserScrollThumb(thumb.get());
     addAndMakeVisible(*thumb);
 
     auto makeLabel = [this](int x, int y, int width, int height, int fontHeight) {

@@ -1,8 +1,314 @@
-// Module fields linked to sliders: the marker mode and the slider tags.
+// Module fields linked to sliders: the linking click, the slider tags on the
+// panels, the marker mode and the Alt watch, and how an edit of a linked
+// field reaches its slider and the slider's other fields.
+//
+// The question about slave fields is a dialog inside the editor. The first
+// half of an edit (the master's range and value) is done at once; the slave
+// step runs when the answer comes, and only if it still applies.
 
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 #include "editor/KovModule.h"
+#include "engine/AKov.h"
+#include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 
-void KovEditor::showAllSliderTags() {}
+namespace
+{
+// Entry 2k names slider k's master, 2k + 1 its slaves.
+const char* const kSliderTags[2 * kSliderCount] = {"A", "A'", "B", "B'", "C", "C'", "D",
+                                                   "D'", "E", "E'", "F", "F'", "G", "G'"};
 
-void KovEditor::markerModeEvent(bool) {}
+const char* const kSlaveQuestion =
+    "This (master) field is linked to other (slave) fields.\nDo you want changes in this field to affect the slave fields?";
+}
+
+KovLabel::KovLabel(KovEditor* editor, int fieldIndex, int moduleIndex)
+    : owner(editor), field(fieldIndex), module(moduleIndex)
+{
+}
+
+KovLabel::~KovLabel() = default;
+
+void KovLabel::mouseDown(const juce::MouseEvent& e)
+{
+    if (owner == nullptr)
+        return;
+    const auto& mods = e.mods;
+    owner->editParamLink(field, module, mods.isCommandDown(), mods.isShiftDown(), mods.isAltDown(), mods.isCtrlDown());
+}
+
+void KovEditor::alertBox(const juce::String& message) { showDialog(message, "Korvane", false); }
+
+bool KovEditor::isMarkerModeOn() const
+{
+    const auto* button = getControl(kTagMarkerMode);
+    return button != nullptr && button->isOn();
+}
+
+void KovEditor::editParamLink(int field, int module, bool command, bool shift, bool alt, bool ctrl)
+{
+    if (field < 0 || field >= KovModule::kValueFields || module < 0 || module >= kModules)
+        return;
+    const int p = KovModule::kFieldParams[field];
+    const auto code = AKov::makeTargetCode(module, p);
+    if (mainScreen || !(alt || isMarkerModeOn()))
+        return;
+    auto& r = *engine->currentRecord;
+
+    if (command || ctrl)
+    {
+        {
+            EngineLock lock(engine->engineMutex);
+            engine->clearSliderTargets();
+        }
+        syncActiveModules();
+        return;
+    }
+
+    const int64_t linked = engine->findSliderOfTarget(uint64_t(code));
+    if (linked >= 0)
+    {
+        {
+            EngineLock lock(engine->engineMutex);
+            engine->unlinkTarget(uint64_t(linked), uint64_t(code));
+        }
+        syncActiveModules();
+        showAllSliderTags();
+        return;
+    }
+
+    const int64_t last = engine->lastUsedSlider();
+    // With no slider in use there is no master to add to: link as a new slider.
+    if (shift && r.sliderTarget[last][0] != 0)
+    {
+        const float value = engine->getParamValue(uint64_t(module), uint64_t(p));
+        if (value == 0.0f)
+        {
+            alertBox("You can't link to a field whose value is zero");
+            return;
+        }
+        const int64_t j = engine->findFreeTarget(uint64_t(last));
+        if (j < 0)
+        {
+            alertBox("There was no available marker");
+            return;
+        }
+        const float master = getTargetValue(r.sliderTarget[last][0]);
+        if (master == 0.0f)
+        {
+            // The factor would be value / 0.
+            alertBox("You can't link to a marker whose master value is zero");
+            return;
+        }
+        {
+            EngineLock lock(engine->engineMutex);
+            r.sliderTarget[last][j] = uint16_t(code);
+            if (j < kSliderTargetCount - 1)
+                r.sliderTarget[last][j + 1] = 0;
+            r.sliderScale[last][j] = value / master;
+        }
+        showAllSliderTags();
+        return;
+    }
+
+    const int64_t k = engine->findFreeSlider();
+    if (k < 0)
+    {
+        alertBox("There was no available marker");
+        return;
+    }
+    // The new slider starts from the rounded value the field shows.
+    const float shown = float(std::atof(formattedParam(module, p).toRawUTF8()));
+    if (shown == 0.0f)
+    {
+        alertBox("You can't link from a field whose value is zero");
+        return;
+    }
+    {
+        EngineLock lock(engine->engineMutex);
+        engine->newSlider(uint64_t(k), int32_t(code), shown);
+        // The label's bytes as they are (Mac Roman: "\xA1 InitPhase").
+        char* name = r.sliderName[k];
+        const char* label = engine->getParamLabel(uint64_t(module), p);
+        std::memset(name, 0, kTextFieldSize);
+        if (label != nullptr)
+            std::strncpy(name, label, kTextFieldSize - 1);
+    }
+    showAllSliderTags();
+}
+
+void KovEditor::showSliderTags(int k)
+{
+    const auto& targets = engine->currentRecord->sliderTarget[k];
+    for (int j = 0; j < kSliderTargetCount && targets[j] != 0; ++j)
+    {
+        const int64_t m = AKov::targetModule(targets[j]);
+        if (m >= 0 && m < kModules)
+            modules[size_t(m)]->setParamText(int(AKov::targetParam(targets[j])), kSliderTags[2 * k + (j == 0 ? 0 : 1)]);
+    }
+}
+
+void KovEditor::showAllSliderTags()
+{
+    for (int k = 0; k < kSliderCount; ++k)
+        if (engine->currentRecord->sliderTarget[k][0] != 0)
+            showSliderTags(k);
+}
+
+void KovEditor::markerModeEvent(bool on)
+{
+    if (on)
+        showAllSliderTags();
+    else
+        syncAllModules();
+}
+
+void KovEditor::watchAltKey()
+{
+    if (mainScreen || isMarkerModeOn())
+        return;
+    const bool alt = juce::ModifierKeys::getCurrentModifiers().isAltDown();
+    if (alt != altDown)
+    {
+        if (!altDown)
+            showAllSliderTags();
+        else
+            syncAllModules();
+    }
+    altDown = juce::ModifierKeys::getCurrentModifiers().isAltDown();
+}
+
+void KovEditor::askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std::function<void(bool)> apply)
+{
+    // Nothing is remembered until an answer that still applies arrives.
+    memory.code = -1;
+    const int64_t program = engine->currentProgram;
+    QuestionMemory* remembered = &memory;
+    showDialog(kSlaveQuestion, "Korvane", true, [this, remembered, k, code, program, apply](bool ok) {
+        const auto& targets = engine->currentRecord->sliderTarget[k];
+        if (engine->currentProgram != program || targets[0] != code || targets[1] == 0)
+            return;
+        apply(ok);
+        *remembered = {code, ok};
+    });
+}
+
+void KovEditor::applyMasterAnswer(int k, float x, bool ok)
+{
+    auto& r = *engine->currentRecord;
+    for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+    {
+        const int64_t code = r.sliderTarget[k][j];
+        const int m = int(AKov::targetModule(code));
+        const int p = int(AKov::targetParam(code));
+        if (ok)
+        {
+            if (m < 0 || m >= kModules)
+                continue;
+            setModuleParamLocked(m, p, r.sliderScale[k][j] * x);
+            showParamText(m, p);
+        }
+        else if (x != 0.0f)
+        {
+            // The slave keeps its value; its factor follows.
+            const float factor = getTargetValue(code) / x;
+            EngineLock lock(engine->engineMutex);
+            r.sliderScale[k][j] = factor;
+        }
+    }
+}
+
+void KovEditor::propagateFromField(int m, int p)
+{
+    if (mainScreen)
+        return;
+    auto& r = *engine->currentRecord;
+    const auto code = AKov::makeTargetCode(m, p);
+    const float x = engine->getParamValue(uint64_t(m), uint64_t(p));
+    for (int k = 0; k < kSliderCount; ++k)
+    {
+        if (r.sliderTarget[k][0] == code)
+        {
+            {
+                EngineLock lock(engine->engineMutex);
+                if (x > loadWhole(r.sliderMax[k]))
+                    storeWhole(r.sliderMax[k], x);
+                if (x < loadWhole(r.sliderMin[k]))
+                    storeWhole(r.sliderMin[k], x);
+                storeWhole(r.sliderCurrent[k], x);
+            }
+            if (r.sliderTarget[k][1] == 0)
+                break;
+            if (masterQuestion.code == code)
+            {
+                applyMasterAnswer(k, x, masterQuestion.answer);
+                break;
+            }
+            askAboutSlaves(masterQuestion, k, code, [this, k, x](bool ok) { applyMasterAnswer(k, x, ok); });
+            return;
+        }
+        bool slave = false;
+        for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+        {
+            if (r.sliderTarget[k][j] != code)
+                continue;
+            slave = true;
+            const float master = getTargetValue(r.sliderTarget[k][0]);
+            if (master != 0.0f)
+            {
+                EngineLock lock(engine->engineMutex);
+                r.sliderScale[k][j] = x / master;
+            }
+            break;
+        }
+        if (slave)
+            break;
+    }
+    masterQuestion.code = code;
+}
+
+void KovEditor::applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits)
+{
+    auto& r = *engine->currentRecord;
+    for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+    {
+        const int64_t code = r.sliderTarget[k][j];
+        if (p == kParamTimeUnits && newItem != oldUnits && r.sliderScale[k][j] != 0.0f)
+        {
+            EngineLock lock(engine->engineMutex);
+            r.sliderScale[k][j] = 1.0f / r.sliderScale[k][j];
+        }
+        applyParamChange(int(AKov::targetModule(code)), p, newItem);
+    }
+}
+
+void KovEditor::propagateUnitChange(int m, int p, int64_t newItem, int64_t oldUnits)
+{
+    if ((p != kParamFreqUnitsConvert && p != kParamTimeUnits) || mainScreen)
+        return;
+    const auto& r = *engine->currentRecord;
+    const auto code = AKov::makeTargetCode(m, p == kParamFreqUnitsConvert ? kParamFrequency : kParamProcessValue1);
+    for (int k = 0; k < kSliderCount; ++k)
+    {
+        if (r.sliderTarget[k][0] != code)
+            continue;
+        if (r.sliderTarget[k][1] == 0)
+            break;
+        if (unitQuestion.code == code)
+        {
+            if (unitQuestion.answer)
+                applyUnitAnswer(k, p, newItem, oldUnits);
+            break;
+        }
+        askAboutSlaves(unitQuestion, k, code, [this, k, p, newItem, oldUnits](bool ok) {
+            if (ok)
+                applyUnitAnswer(k, p, newItem, oldUnits);
+        });
+        return;
+    }
+    unitQuestion.code = code;
+}

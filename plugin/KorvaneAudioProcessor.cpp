@@ -187,9 +187,14 @@ void KorvaneAudioProcessor::setCurrentProgram(int index)
     if (index == engine->currentProgram)
         return;
     engine->selectProgram(uint64_t(int64_t(index)), 1);
-    withEditor([index](EditorLink& editor) {
+    withEditor([this, index](EditorLink& editor) {
         editor.reselectCurrentPreset();
-        editor.selectPreset(index);
+        // Arriving late from the host's thread, the host may have chosen
+        // another program meanwhile: show that one, never select this one back.
+        if (engine->currentProgram == index)
+            editor.selectPreset(index);
+        else
+            editor.refreshAll();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -70,7 +71,13 @@ struct OpenEditor
     KorvaneAudioProcessor processor;
     KovEditor* editor = nullptr;
 
-    OpenEditor() { editor = dynamic_cast<KovEditor*>(processor.createEditorIfNeeded()); }
+    // before may change the engine (its bank, say) before the window is built.
+    explicit OpenEditor(std::function<void(AKov&)> before = {})
+    {
+        if (before)
+            before(*processor.getEngine());
+        editor = dynamic_cast<KovEditor*>(processor.createEditorIfNeeded());
+    }
     ~OpenEditor()
     {
         processor.editorBeingDeleted(editor);

@@ -91,15 +91,16 @@ TEST(MainScreen, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(editor->getModule(5)->moduleButton->getPosition(), juce::Point<int>(192, 273));
     EXPECT_EQ(editor->getModule(3)->moduleButton->getPosition(), juce::Point<int>(550, 81));
 
-    // The about box lies above every child it covers; the four controls made
-    // after it sit clear of it.
+    // On the main screen the about box lies above every child it covers: the
+    // four controls made after it sit clear of it, and the panels made after
+    // them are hidden.
     auto* about = editor->getControl(KovEditor::kTagAboutBox);
     const int box = editor->getIndexOfChildComponent(about);
     ASSERT_GE(box, 0);
     for (int i = box + 1; i < editor->getNumChildComponents(); ++i)
     {
         auto* child = editor->getChildComponent(i);
-        EXPECT_FALSE(child->getBounds().intersects(about->getBounds())) << i;
+        EXPECT_FALSE(child->isVisible() && child->getBounds().intersects(about->getBounds())) << i;
     }
 }
 
@@ -145,7 +146,7 @@ TEST(MainScreen, MissingArtworkIsReportedOnceInsideTheWindow)
         {{}, false, 0},
         {{"clip_button.png"}, false, 1},
         {{"tube.png"}, false, 7},
-        {{}, true, 33},
+        {{}, true, 289},
         {{"main_background.png"}, false, 0},
     };
     const int desktopWindows = juce::Desktop::getInstance().getNumComponents();

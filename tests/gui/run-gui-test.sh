@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the editor in the GUI host under Xvfb, photographs it and checks
-# pixels. usage: run-gui-test.sh opens|missing-art|slider-section|midi-light GUIHOST BUNDLE WORKDIR
+# pixels. usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|question|question-close
+#   GUIHOST BUNDLE WORKDIR
 set -euo pipefail
 test=$1 guihost=$2 bundle=$3 work=$4
 mkdir -p "$work"
@@ -11,7 +12,10 @@ if [ "$test" = inner ]; then
   scenario=$5
   case $scenario in
     slider-section) args=(--program 0 --param 0=1.0) ;;
-    midi-light) args=(--program 0) ;;
+    midi-light|edit-screen) args=(--program 0) ;;
+    # The default record: module 1 alone, both outputs at 100 %.
+    question|question-close) args=(--program 353) ;;
+    browser) args=(--program 30) ;;
     *) args=() ;;
   esac
   "$guihost" "$bundle" --seconds 40 "${args[@]}" >host.out 2>host.err &
@@ -19,6 +23,12 @@ if [ "$test" = inner ]; then
   pixel() { convert shot.png -format "%[pixel:p{$1,$2}]" info:; }
   rgb() { pixel "$1" "$2" | sed 's/^srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/^srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\))/\1,\2,\3/'; }
   shoot() { import -window root shot.png; }
+  # Differing pixels between the same rectangle (w h x y) of two shots.
+  differ() {
+    convert "$1" -crop "$3x$4+$5+$6" +repage crop-a.png
+    convert "$2" -crop "$3x$4+$7+$8" +repage crop-b.png
+    compare -metric AE crop-a.png crop-b.png null: 2>&1 || true
+  }
   # Wait until the window is drawn: the background's top bar, or without
   # artwork the dialog's box.
   case $scenario in
@@ -51,6 +61,34 @@ if [ "$test" = inner ]; then
       sleep 0.5; shoot; cp shot.png edit.png
       [ "$(rgb 11 200)" = "40,150,200" ] || fail "edit panel frame pixel $(rgb 11 200)"
       ;;
+    browser)
+      cp shot.png program30.png
+      # Program 30 opens the window with its category open and its row (the
+      # first of that category) highlighted: black at the row's right end.
+      [ "$(rgb 298 94)" = "0,0,0" ] || fail "program 30's row pixel $(rgb 298 94)"
+      # The slider names of program 30 and of the row clicked next differ.
+      convert shot.png -crop 345x31+372+366 +repage names-before.png
+      xdotool mousemove 230 122 click 1
+      sleep 0.5; shoot; cp shot.png clicked.png
+      [ "$(rgb 298 122)" = "0,0,0" ] || fail "clicked row not highlighted: $(rgb 298 122)"
+      [ "$(rgb 298 94)" != "0,0,0" ] || fail "program 30's row still highlighted"
+      convert shot.png -crop 345x31+372+366 +repage names-after.png
+      changed=$(compare -metric AE names-before.png names-after.png null: 2>&1 || true)
+      [ "${changed%% *}" != 0 ] || fail "the slider section's name row did not change"
+      # A category longer than its window: the wheel moves the list by a row
+      # and the thumb down.
+      xdotool mousemove 60 164 click 1
+      sleep 0.5; shoot; cp shot.png long.png
+      [ "$(rgb 313 100)" = "216,222,228" ] || fail "thumb not at the top: $(rgb 313 100)"
+      convert shot.png -crop 141x14+164+87 +repage first-before.png
+      xdotool mousemove 230 200 click 5
+      sleep 0.5; shoot; cp shot.png wheeled.png
+      convert shot.png -crop 141x14+164+87 +repage first-after.png
+      moved=$(compare -metric AE first-before.png first-after.png null: 2>&1 || true)
+      [ "${moved%% *}" != 0 ] || fail "the first row did not move"
+      [ "$(rgb 313 100)" != "216,222,228" ] || fail "thumb still at the top"
+      [ "$(rgb 313 256)" = "216,222,228" ] || fail "thumb not lower: $(rgb 313 256)"
+      ;;
     slider-section)
       # The first tick has drawn the tubes from the slider values.
       sleep 0.5; shoot; cp shot.png sliders.png
@@ -76,6 +114,43 @@ if [ "$test" = inner ]; then
       sleep 0.5; shoot; cp shot.png light.png
       [ "$(rgb 495 148)" = 255,48,32 ] || fail "light 2 not lit: $(rgb 495 148)"
       ;;
+    edit-screen)
+      xdotool mousemove 389 33 click 1
+      sleep 0.5; shoot; cp shot.png panels.png
+      field=232,255,255 panel=70,80,95
+      # Module 1's source box: light background, dark text.
+      [ "$(rgb 70 113)" = $field ] || fail "source box background $(rgb 70 113)"
+      dark=$(convert shot.png -crop 50x10+16+112 +repage -colorspace gray -threshold 25% -format "%[fx:1-mean]" info:)
+      awk -v d="$dark" 'BEGIN { exit !(d > 0.02) }' || fail "no dark text in the source box ($dark)"
+      # Module 4 is off: only its button, the panel below it is empty.
+      for p in "570 117" "600 170" "600 200" "640 243"; do
+        [ "$(rgb $p)" = $panel ] || fail "module 4 shows something at $p: $(rgb $p)"
+      done
+      ;;
+    question|question-close)
+      xdotool mousemove 389 33 click 1
+      sleep 0.5
+      # L output level becomes a slider's master, R its slave.
+      xdotool mousemove 69 243 keydown alt click 1 keyup alt
+      sleep 0.3
+      xdotool mousemove 142 243 keydown alt keydown shift click 1 keyup shift keyup alt
+      sleep 0.5; shoot; cp shot.png linked.png
+      # Type into the master.
+      xdotool mousemove 69 243 click --repeat 2 --delay 80 1
+      sleep 0.3
+      xdotool type 50
+      xdotool key Return
+      sleep 0.5; shoot; cp shot.png question.png
+      [ "$(rgb 365 250)" = "242,234,211" ] || fail "no question (pixel $(rgb 365 250))"
+      if [ $scenario = question ]; then
+        xdotool key Return
+        sleep 0.5; shoot; cp shot.png answered.png
+        [ "$(rgb 365 250)" != "242,234,211" ] || fail "the question is still open"
+        # The slave field now reads as the master field, and no longer as before.
+        [ "$(differ answered.png answered.png 24 14 130 236 57 236)" = 0 ] || fail "slave and master fields differ"
+        [ "$(differ answered.png linked.png 24 14 130 236 130 236)" != 0 ] || fail "the slave field did not change"
+      fi
+      ;;
     missing-art)
       cp shot.png dialog.png
       # The dialog's box in the window's middle.
@@ -93,7 +168,7 @@ if [ "$test" = inner ]; then
 fi
 
 case $test in
-  opens|slider-section|midi-light) use=$bundle ;;
+  opens|browser|slider-section|midi-light|edit-screen|question|question-close) use=$bundle ;;
   missing-art)
     # A copy of the bundle without its artwork.
     rm -rf art-less.vst

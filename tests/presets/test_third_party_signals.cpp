@@ -86,6 +86,7 @@ TEST(ThirdPartySignals, PitchWobblesAtTheLfoRate)
     };
     const Case cases[] = {
         {275, "Evil Triplets", 11, 2.9, -414.0, 619.0, 60.0},
+        {276, "Extreme Wow&Flutter", 5, 0.8, -268.6, 234.0, 10.0},
         {279, "HyPeR WaRp", 11, 3.0, -567.0, 443.0, 40.0},
         {288, "Subtle Boings", 5, 8.0, -23.5, 23.0, 2.0},
         {292, "WeirdChorus", 11, 1.0, -185.0, 188.0, 20.0},
@@ -102,6 +103,21 @@ TEST(ThirdPartySignals, PitchWobblesAtTheLfoRate)
         EXPECT_NEAR(percentile(cents, 0.02), c.flat, c.tolerance);
         EXPECT_NEAR(percentile(cents, 0.98), c.sharp, c.tolerance);
     }
+}
+
+TEST(ThirdPartySignals, SuperFlangerSwingsItsLineBothWays)
+{
+    // The feedback loop's beating swamps the zero crossings, so the strongest
+    // line of each 46 ms stands for the pitch: measured -218 to +186 cents
+    // (5th and 95th percentile).
+    PresetRender p(289);
+    p.play(sineSignal(6 * kRate, 440.0f, 0.3f));
+    const size_t window = 2048;
+    std::vector<double> cents;
+    for (size_t i = kRate; i + window <= 6 * kRate; i += window / 2)
+        cents.push_back(1200.0 * std::log2(strongestFrequency(p.outL, i, i + window, 300.0, 700.0, 2.0) / 440.0));
+    EXPECT_NEAR(percentile(cents, 0.05), -218.0, 25.0);
+    EXPECT_NEAR(percentile(cents, 0.95), 186.0, 25.0);
 }
 
 TEST(ThirdPartySignals, SpectralLinesBesideTheInput)
@@ -238,8 +254,8 @@ TEST(ThirdPartySignals, FeedbackLoopsStayBoundedUnderLoudNoiseAndDieAway)
     // Measured peaks over 60 s of noise at 0.9.
     const Case cases[] = {
         {277, "FlangerHell", 0.695},   {278, "GrittyDelays", 0.276}, {280, "MultiVox 6", 0.687},
-        {281, "MultiVox Sine", 0.392}, {287, "Spasms", 0.872},       {291, "The Cauldron", 0.441},
-        {292, "WeirdChorus", 0.837},
+        {281, "MultiVox Sine", 0.392}, {287, "Spasms", 0.872},       {289, "Super Flanger", 0.669},
+        {291, "The Cauldron", 0.441},  {292, "WeirdChorus", 0.837},
     };
     std::vector<float> input = noiseSignal(60 * kRate, 0.9f, 5);
     input.resize(80 * kRate, 0.0f);
@@ -252,9 +268,26 @@ TEST(ThirdPartySignals, FeedbackLoopsStayBoundedUnderLoudNoiseAndDieAway)
         for (size_t i = 0; i < 60 * kRate; ++i)
             peak = std::max(peak, double(std::fabs(p.outL[i])));
         EXPECT_NEAR(peak, c.peak, 0.1);
-        // No silent block once the first delays have filled.
-        for (size_t start = samplesOf(0.2); start + 1024 <= 60 * kRate; start += 1024)
-            ASSERT_GT(rms(p.outL, start, start + 1024), 1e-3) << "block at " << start;
+        // No silent 10 ms once the first delays have filled ("Super
+        // Flanger"'s input follower sweeps its delay below zero).
+        const size_t window = samplesOf(0.01);
+        for (size_t start = samplesOf(0.2); start + window <= 60 * kRate; start += window)
+            ASSERT_GT(rms(p.outL, start, start + window), 1e-3) << "window at " << start;
         EXPECT_LT(rms(p.outL, 79 * kRate, 80 * kRate), 1e-5) << "silent 19 s after the noise stops";
     }
+}
+
+TEST(ThirdPartySignals, ExtremeWowFlutterSoundsAtFullDelayModDepth)
+{
+    // At 200 the LFO sweeps the delay below zero, where the tap stays on the
+    // newest sample instead of reading unwritten ones.
+    PresetRender p(276);
+    const uint64_t depth = 0;
+    ASSERT_STREQ(p.record().sliderName[depth], "DelayMod Depth");
+    p.engine->setSliderNormalized(depth, 1, p.engine->sliderToNormalized(depth, 200.0f));
+    p.play(sineSignal(5 * kRate, 440.0f, 0.3f));
+    ASSERT_EQ(p.record().modAmount[0][0], 2.0f) << "the LFO's delay amount";
+    const size_t window = samplesOf(0.01);
+    for (size_t start = samplesOf(0.1); start + window <= 5 * kRate; start += window)
+        ASSERT_GT(rms(p.outL, start, start + window), 1e-3) << "window at " << start;
 }

@@ -29,6 +29,7 @@ struct Pitch
 Pitch pitchOf(uint64_t slot, float amplitude, size_t seconds)
 {
     PresetRender p(slot);
+    p.engine->dsp->noise.seed(5); // the random vibratos draw it
     p.play(sineSignal(seconds * kRate, 440.0f, amplitude));
     Pitch pitch;
     pitch.cents = pitchCents(p.outL, kRate, seconds * kRate, 440.0, &pitch.times);
@@ -76,16 +77,25 @@ TEST(VibratoSignals, EnvelopeFollowersDeepenTheVibratoWithTheInputLevel)
 
 TEST(VibratoSignals, RandomVibratosWanderIrregularly)
 {
-    // The noise runs on from whatever played before, so only the scale of the
-    // depth is fixed: measured -27 to -40 flat and +27 to +36 sharp.
-    for (uint64_t slot : {348u, 349u})
+    // Low-passed noise sweeps the delays. Seeded, the engine's noise repeats
+    // its draws, so the depth is held to what that seed measured.
+    struct Case
     {
-        SCOPED_TRACE(slot);
-        const Pitch pitch = pitchOf(slot, 0.3f, 6);
-        EXPECT_LT(pitch.percentile(0.02), -15.0);
-        EXPECT_GT(pitch.percentile(0.02), -60.0);
-        EXPECT_GT(pitch.percentile(0.98), 15.0);
-        EXPECT_LT(pitch.percentile(0.98), 60.0);
+        uint64_t slot;
+        const char* name;
+        double flat; // cents, 2nd and 98th percentile
+        double sharp;
+    };
+    const Case cases[] = {
+        {348, "Random Vibrato", -32.0, 38.0},
+        {349, "Random Vibrato 2", -40.1, 38.8},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Pitch pitch = pitchOf(c.slot, 0.3f, 6);
+        EXPECT_NEAR(pitch.percentile(0.02), c.flat, 2.0);
+        EXPECT_NEAR(pitch.percentile(0.98), c.sharp, 2.0);
         // Irregular: the depth differs from half second to half second.
         std::vector<double> ranges;
         size_t from = 0;

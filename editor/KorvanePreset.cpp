@@ -1,0 +1,5 @@
+#include "editor/KorvanePreset.h"
+
+KorvanePreset::KorvanePreset() = default;
+
+KorvanePreset::~KorvanePreset() = default;

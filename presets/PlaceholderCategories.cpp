@@ -18,47 +18,7 @@ uint64_t fillFMCategory(PresetRecord* bank, uint64_t firstSlot)
     return writePlaceholderPresets(bank, firstSlot, 6, "FM");
 }
 
-uint64_t fillGranularCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 18, "Granular");
-}
-
 uint64_t fillModularSynthCategory(PresetRecord* bank, uint64_t firstSlot)
 {
     return writePlaceholderPresets(bank, firstSlot, 9, "Modular Synth");
-}
-
-uint64_t fillMultitapCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 15, "Multitap");
-}
-
-uint64_t fillPanEffectsCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 25, "Pan Effects");
-}
-
-uint64_t fillPitchShiftCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 22, "Pitch Shift");
-}
-
-uint64_t fillPitchSweepCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Sweep");
-}
-
-uint64_t fillPitchTrackCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 11, "Pitch Track");
-}
-
-uint64_t fillRandomCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Random");
-}
-
-uint64_t fillTestTonesCategory(PresetRecord* bank, uint64_t firstSlot)
-{
-    return writePlaceholderPresets(bank, firstSlot, 8, "Test Tones");
 }

@@ -64,6 +64,8 @@ TEST(TailTime, SamplesAtHostRate)
 {
     AKov engine(nullptr);
     PresetRecord& r = engine.bank[200];
+    std::memset(&r, 0, sizeof(r));
+    writeDefaultRecord(&r, 0x0300, 44100, 2);
     r.moduleOn[0] = 1;
     r.processType[0] = kProcessDelay;
     r.timeSamples[0] = 88200.0f;

@@ -47,12 +47,19 @@ const Category kCategories[] = {
     {"Delay", fillDelayCategory, 24},               {"Filter Utilities", fillFilterUtilitiesCategory, 16},
     {"Flanger", fillFlangerCategory, 19},           {"FM", fillFMCategory, 6},
     {"Limiter", fillLimiterCategory, 1},            {"Modular Synth", fillModularSynthCategory, 9},
+    {"Pitch Shift", fillPitchShiftCategory, 22},
+    {"Pitch Sweep", fillPitchSweepCategory, 11},
+    {"Pitch Track", fillPitchTrackCategory, 11},
+    {"Random", fillRandomCategory, 8},
+    {"Test Tones", fillTestTonesCategory, 8},
     {"Envelope Follower", fillEnvelopeFollowerCategory, 13},
     {"Feedback", fillFeedbackCategory, 11},
     {"Filter Effects", fillFilterEffectsCategory, 27},
     {"Third Party", fillThirdPartyCategory, 19},    {"Tremolo", fillTremoloCategory, 8},
     {"User Presets", fillUserPresetsCategory, 25},  {"Utilities", fillUtilitiesCategory, 19},
     {"Vibrato", fillVibratoCategory, 8},
+    {"Granular", fillGranularCategory, 18},         {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 // The categories written from factory descriptions (the others hold
@@ -62,6 +69,11 @@ const Category kDescribed[] = {
     {"Chorus", fillChorusCategory, 8},
     {"Delay", fillDelayCategory, 24},
     {"Limiter", fillLimiterCategory, 1},
+    {"Pitch Shift", fillPitchShiftCategory, 22},
+    {"Pitch Sweep", fillPitchSweepCategory, 11},
+    {"Pitch Track", fillPitchTrackCategory, 11},
+    {"Random", fillRandomCategory, 8},
+    {"Test Tones", fillTestTonesCategory, 8},
     {"Envelope Follower", fillEnvelopeFollowerCategory, 13},
     {"Feedback", fillFeedbackCategory, 11},
     {"Filter Effects", fillFilterEffectsCategory, 27},
@@ -70,6 +82,9 @@ const Category kDescribed[] = {
     {"User Presets", fillUserPresetsCategory, 25},
     {"Utilities", fillUtilitiesCategory, 19},
     {"Vibrato", fillVibratoCategory, 8},
+    {"Granular", fillGranularCategory, 18},
+    {"Multitap", fillMultitapCategory, 15},
+    {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
@@ -553,7 +568,9 @@ std::vector<uint64_t> describedSlots()
     for (uint64_t s = 0; s < 105; ++s)
         slots.push_back(s);
     slots.push_back(164);
-    for (uint64_t s = 274; s < 353; ++s)
+    for (uint64_t s = 146; s <= 163; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 174; s < 353; ++s)
         slots.push_back(s);
     return slots;
 }
@@ -615,6 +632,10 @@ TEST(FactoryPresetsSelected, PreparationGivesTheDesignedValues)
     struct Lines { uint64_t slot; uint32_t length; uint16_t flags; };
     const Lines lines[] = {{0, 262144, 0x0302}, {24, 65536, 0x0302}, {30, 65536, 0x0302},
                            {31, 262144, 0x0300}, {41, 524288, 0x0300}, {16, 1, 0x0302},
+                           // "Fear" and "Phattener" store half the line their delays get.
+                           {216, 262144, 0x0302}, {222, 131072, 0x0302},
+                           // "Theremin+EnvFol" (ten lines) and "Swirly Random 3" too.
+                           {257, 65536, 0x0302}, {265, 524288, 0x0302},
                            // "Filter 60Hz+harmonix", "Filter 60Hz+oddHarm" and "Simple Delay" store 262144,
                            // "Stereo Delay" 131072: two lines per Delay module.
                            {330, 524288, 0x0302}, {331, 524288, 0x0302}, {336, 524288, 0x0302},

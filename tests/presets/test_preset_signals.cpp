@@ -218,7 +218,9 @@ TEST(PresetSignals, EveryDescribedPresetStaysBoundedAndAudible)
     for (uint64_t s = 0; s < 105; ++s)
         slots.push_back(s);
     slots.push_back(164);
-    for (uint64_t s = 274; s < 353; ++s)
+    for (uint64_t s = 146; s <= 163; ++s)
+        slots.push_back(s);
+    for (uint64_t s = 174; s < 353; ++s)
         slots.push_back(s);
     for (uint64_t slot : slots)
     {

@@ -9,6 +9,17 @@
 #include "engine/AKov.h"
 #include "engine/WholeValue.h"
 
+namespace
+{
+// The position of a value just stored, as the engine's read would give it
+// (0 for a slider not in use); taken from the value itself, since a busy
+// engine's read gives the position from before the store.
+float positionOfValue(AKov& engine, int k, float value)
+{
+    return engine.isSliderUsed(uint64_t(k)) ? engine.sliderToNormalized(uint64_t(k), value) : 0.0f;
+}
+} // namespace
+
 int openUrl(const char* url)
 {
     if (url == nullptr)
@@ -162,8 +173,9 @@ void KovEditor::sliderMoved(int k, bool fine)
     const float range = loadWhole(r.sliderMax[k]) - min;
     const float before = engine->getSliderNormalized(uint64_t(k));
     const float step = range / float(tube.getNumFrames() - 1);
-    storeWhole(r.sliderCurrent[k], min + float(tube.getValue()) * step);
-    float after = engine->getSliderNormalized(uint64_t(k));
+    const float value = min + float(tube.getValue()) * step;
+    storeWhole(r.sliderCurrent[k], value);
+    float after = positionOfValue(*engine, k, value);
     if (fine)
         after = before + (after - before) / 10.0f;
     engine->setSliderNormalized(uint64_t(k), 1, after);
@@ -190,8 +202,9 @@ void KovEditor::randomizeSliders()
         // Below 1, not a number or beyond an int: the slider keeps its value.
         if (!(range >= 1.0f && range < 2147483648.0f))
             continue;
-        storeWhole(r.sliderCurrent[k], float(std::rand() % int(range)) + min);
-        engine->setSliderNormalized(uint64_t(k), 1, engine->getSliderNormalized(uint64_t(k)));
+        const float value = float(std::rand() % int(range)) + min;
+        storeWhole(r.sliderCurrent[k], value);
+        engine->setSliderNormalized(uint64_t(k), 1, positionOfValue(*engine, k, value));
         engine->sliderChanged(uint32_t(k));
     }
     refreshAll();

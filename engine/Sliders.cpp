@@ -154,16 +154,26 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
     // The record is written only under the lock. A busy engine (a block, a
     // program change, a chunk) takes the request at its next block, in the
     // program current then, never in the one being replaced.
+    // A set without a value (the editor's refresh marks every slider so)
+    // must not drop a value still waiting as a request.
     if (engineMutex->tryLock())
     {
         // An older request must not overwrite this value later.
-        sliderRequest[k].store(0, std::memory_order_relaxed);
+        if (apply != 0)
+            sliderRequest[k].store(0, std::memory_order_relaxed);
         setSliderLocked(k, apply, v);
         engineMutex->unlock();
         return;
     }
+    if (apply == 0)
+    {
+        uint8_t none = 0;
+        sliderRequest[k].compare_exchange_strong(none, kRequestFlagsOnly, std::memory_order_release,
+                                                 std::memory_order_relaxed);
+        return;
+    }
     sliderRequestValue[k].store(v, std::memory_order_relaxed);
-    sliderRequest[k].store(apply != 0 ? kRequestValue : kRequestFlagsOnly, std::memory_order_release);
+    sliderRequest[k].store(kRequestValue, std::memory_order_release);
 }
 
 void AKov::setSliderLocked(uint64_t k, int32_t apply, float v)

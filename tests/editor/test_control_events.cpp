@@ -35,6 +35,41 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
     EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f) << "top frame: the maximum";
 }
 
+// An audio block holds the engine lock: the moves wait as requests and the
+// next block lands them, with the values moved to rather than the old ones.
+TEST(Tubes, MovesAndRandomValuesOnABusyEngineLandAtTheNextBlock)
+{
+    SliderSectionRig rig;
+    auto block = [&] {
+        rig.engine.engineMutex->lock();
+        rig.engine.applyPendingSliders();
+        rig.engine.engineMutex->unlock();
+    };
+    auto& tube = rig.tube(0);
+    rig.engine.engineMutex->lock();
+    rig.click(tube, rowOfFrame(tube, 42), kLeft);
+    rig.engine.engineMutex->unlock();
+    block();
+    EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f);
+
+    rig.rec.sliderMax[0] = 10.0f;
+    rig.engine.engineMutex->lock();
+    rig.release(KovEditor::kTagRandom); // also refreshes every slider
+    const float drawn = rig.rec.sliderCurrent[0];
+    rig.engine.engineMutex->unlock();
+    block();
+    EXPECT_EQ(rig.rec.sliderCurrent[0], drawn);
+    EXPECT_TRUE(drawn >= 0.0f && drawn <= 9.0f) << drawn;
+
+    rig.engine.engineMutex->lock();
+    SliderSectionRig::type(rig.row(Row::kValueRow, 0), "2.5");
+    rig.engine.engineMutex->unlock();
+    block();
+    EXPECT_EQ(rig.rec.sliderCurrent[0], 2.5f);
+    rig.tick();
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.5");
+}
+
 TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)
 {
     SliderSectionRig rig;

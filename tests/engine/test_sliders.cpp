@@ -577,11 +577,14 @@ TEST_F(Sliders, LimiterRuleNeedsADspState)
 TEST(SliderRequests, BusyEngineDefersTheSetToTheNextBlock)
 {
     constexpr int k = 1;
-    struct Case { const char* what; int from; int to; bool newerDirectSet; };
+    struct Case { const char* what; int from; int to; bool newerDirectSet; bool markBusy = false, markFree = false; };
     const Case cases[] = {
         {"program changed meanwhile", 30, 33, false},
         {"same program", 30, 30, false},
         {"a later set wins over the request", 30, 33, true},
+        // A set without a value (a refresh marking the slider) keeps the request.
+        {"marked while still busy", 30, 30, false, true},
+        {"marked once free", 30, 30, false, false, true},
     };
     for (const Case& c : cases)
     {
@@ -595,7 +598,11 @@ TEST(SliderRequests, BusyEngineDefersTheSetToTheNextBlock)
         engine.engineMutex->lock();
         engine.setSliderNormalized(k, 1, 0.9f);
         EXPECT_EQ(engine.bank[c.from].sliderCurrent[k], oldSlot);
+        if (c.markBusy)
+            engine.setSliderNormalized(k, 0, 0.1f);
         engine.engineMutex->unlock();
+        if (c.markFree)
+            engine.setSliderNormalized(k, 0, 0.1f);
 
         engine.selectProgram(uint64_t(c.to), 1);
         ASSERT_TRUE(engine.isSliderUsed(k));

@@ -12,6 +12,7 @@
 
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
+#include "engine/NoDenormals.h"
 
 namespace
 {
@@ -86,6 +87,7 @@ void AKov::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
 
     if (engineMutex->tryLock())
     {
+        const ScopedNoDenormalsMode noDenormals;
         applyPendingSliders();
         // A negative count would become a huge unsigned one: such a block has nothing to process.
         if (dsp != nullptr && sampleFrames > 0 && in[0] != nullptr && out[0] != nullptr)

@@ -49,6 +49,8 @@ void KorvaneAudioProcessor::releaseResources() {}
 
 void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
 {
+    // Decaying tails stay out of the slow subnormal range.
+    const juce::ScopedNoDenormals noDenormals;
     // MIDI first, whatever the lock result below. Raw bytes: nothing is built per event.
     for (const auto event : midiMessages)
     {

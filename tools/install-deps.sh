@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, once.
+# Installs the Debian 12 packages the build and the tests need, once, and
+# any further packages named as arguments (the benchmark's peers).
 set -euo pipefail
-packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev
+packages=("$@" build-essential cmake pkg-config googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev
   juce-modules-source libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev
   libxcursor-dev libxext-dev libasound2-dev libcurl4-openssl-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core sox)

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/ModuleCodes.h"
+#include "engine/WholeValue.h"
 #include "engine/dsp/DelayTap.h"
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/FilterStep.h"
@@ -236,7 +237,11 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
     writePosF = float(lineMask & rt.writePos);
     nonFiniteSeen = false;
+    clipSeen = false;
     planBlock(nch);
+    // The "Limiter Setup" slider may store a new threshold from another
+    // thread; it takes effect from the next block.
+    const float threshold = loadWhole(limiterThreshold);
 
     // Nothing sends to a module that is off, so clearing its pan input once
     // keeps it clear for the whole block.
@@ -246,66 +251,80 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 for (int64_t ch = 0; ch < nch; ++ch)
                     rt.panSum[m][ch] = 0.0f;
 
-    for (uint64_t i = 0; i < n; ++i)
+    // The sample loop is compiled for the call's channel count, so that the
+    // per-channel loops of its stages have constant bounds.
+    const auto sampleLoop = [&](auto channels) __attribute__((always_inline))
     {
-        samplesLeft = int64_t(n - i);
-        const int64_t si = int64_t(i);
-
-        for (int64_t k = 0; k < planCount; ++k)
+        constexpr int64_t kNch = decltype(channels)::value;
+        for (uint64_t i = 0; i < n; ++i)
         {
-            const ModulePlan& p = plan[k];
-            const int64_t m = p.m;
-            // The step is spelled out once per channel (there are at most
-            // two), so that every [m][ch] index within it is a constant.
-            const auto step = [&](int64_t ch) __attribute__((always_inline))
+            samplesLeft = int64_t(n - i);
+            const int64_t si = int64_t(i);
+
+            for (int64_t k = 0; k < planCount; ++k)
             {
-                const float x = p.inputSource    ? blockBuffers[m][ch][si]
-                                : p.silentSource ? 0.0f
-                                                 : sourceValue(m, ch, si, phaseStep);
-                float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
-                if (p.delay)
+                const ModulePlan& p = plan[k];
+                const int64_t m = p.m;
+                // The step is spelled out once per channel (there are at most
+                // two), so that every [m][ch] index within it is a constant.
+                const auto step = [&](int64_t ch) __attribute__((always_inline))
                 {
-                    if (p.line[ch] != nullptr)
-                        y = delayOnLine(p.line[ch], m, ch, y, si);
-                }
-                else if (p.filter)
-                    y = filterSample(m, ch, y, invSr);
-                else if (p.process)
-                    y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
-                // A runaway loop stops here: what overflowed is not passed on,
-                // and the block ends with a recovery.
-                if (!(std::fabs(y) <= FLT_MAX))
-                {
-                    y = 0.0f;
-                    nonFiniteSeen = true;
-                }
-                if (p.send[ch])
-                    sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
-                moduleOutput(m, ch, y, nch);
-            };
-            static_assert(kChannelCount == 2);
-            if (p.channels > 0)
-                step(0);
-            if (p.channels > 1)
-                step(1);
-            for (int64_t ch = 0; ch < nch; ++ch)
-                rt.panSum[m][ch] = 0.0f;
-        }
+                    const float x = p.inputSource    ? blockBuffers[m][ch][si]
+                                    : p.silentSource ? 0.0f
+                                                     : sourceValue(m, ch, si, phaseStep);
+                    float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+                    if (p.delay)
+                    {
+                        if (p.line[ch] != nullptr)
+                            y = delayOnLine(p.line[ch], m, ch, y, si);
+                    }
+                    else if (p.filter)
+                        y = filterSample(m, ch, y, invSr);
+                    else if (p.process)
+                        y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
+                    // A runaway loop stops here: what overflowed is not passed on,
+                    // and the block ends with a recovery.
+                    if (!(std::fabs(y) <= FLT_MAX))
+                    {
+                        y = 0.0f;
+                        nonFiniteSeen = true;
+                    }
+                    if (p.send[ch])
+                        sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
+                    outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch);
+                };
+                static_assert(kChannelCount == 2);
+                if (p.channels > 0)
+                    step(0);
+                if (p.channels > 1)
+                    step(1);
+                for (int64_t ch = 0; ch < kNch; ++ch)
+                    rt.panSum[m][ch] = 0.0f;
+            }
 
-        sampleOutput(out, si, nch, replace);
+            sampleOutput(out, si, kNch, replace, threshold);
 
-        rt.writePos += 1;
-        writePosF += 1.0f;
-        if (int64_t(rt.writePos) > lineLength - 1)
-        {
-            rt.writePos -= uint64_t(lineLength);
-            writePosF = float(rt.writePos);
+            rt.writePos += 1;
+            writePosF += 1.0f;
+            if (int64_t(rt.writePos) > lineLength - 1)
+            {
+                rt.writePos -= uint64_t(lineLength);
+                writePosF = float(rt.writePos);
+            }
         }
-    }
+    };
+    if (nch == 2)
+        sampleLoop(std::integral_constant<int64_t, 2>());
+    else if (nch == 1)
+        sampleLoop(std::integral_constant<int64_t, 1>());
+    else
+        sampleLoop(std::integral_constant<int64_t, 0>());
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
     pitchReady = 1;
+    if (clipSeen)
+        storeWhole(clipped, uint64_t(1));
 
     if (nonFiniteSeen || !std::isfinite(limiterEnvelope) || !runtimeStateFinite())
         recoverFromOverflow();
@@ -481,7 +500,11 @@ void DspState::planBlock(int64_t nch)
             && (rec.processType[m] == kProcessLowPass || rec.processType[m] == kProcessHighPass
                 || rec.processType[m] == kProcessBandPass);
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
+        {
             p.line[ch] = p.delay && ch < p.channels ? usableLine(*this, m, ch) : nullptr;
+            p.output[ch] = ch < p.channels ? chooseOutputStep(rec, rt, m, ch) : OutputStep::Silent;
+            p.outLevel[ch] = rec.outLevel[m][ch];
+        }
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)

@@ -8,6 +8,7 @@ DspState::DspState(ModRuntime* rt) : runtime(rt)
 {
     delayPool = static_cast<float*>(std::calloc(size_t(kDelayPoolSize), sizeof(float)));
     amdfTable = static_cast<float*>(std::calloc(size_t(kAmdfTableSize), sizeof(float)));
+    pitchScratch = static_cast<float*>(std::calloc(size_t(kPitchScratchSize), sizeof(float)));
     limiterThreshold = 0.7f;
     attackTime = 0.001f;
     releaseTime = 0.5f;
@@ -25,6 +26,7 @@ DspState::~DspState()
 {
     std::free(delayPool);
     std::free(amdfTable);
+    std::free(pitchScratch);
     for (auto& module : blockBuffers)
         for (float*& buffer : module)
         {

@@ -16,6 +16,10 @@ constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // is 25 ms of signal, so this covers every rate up to 768 kHz; above that
 // the lag range is clamped to the table.
 constexpr int64_t kAmdfTableSize = 19200;
+// The pitch tracker's window samples and lagged samples laid out in rows
+// for its difference sums (PitchTracker.cpp).
+constexpr int64_t kPitchRowSize = 2 * kAmdfTableSize;
+constexpr int64_t kPitchScratchSize = 2 * kPitchRowSize;
 
 class DspState
 {
@@ -114,7 +118,18 @@ public:
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
     void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
-    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace);
+    // The output step the plan chose for a channel: moduleOutput for a
+    // panned one, a single sum for the others.
+    enum class OutputStep : uint8_t
+    {
+        Silent,
+        Direct,
+        Panned,
+    };
+    static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
+    void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
+    // threshold: the limiter threshold, read once for the block.
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
     void setLimiterRate(float r);
@@ -123,6 +138,7 @@ public:
 
     float* delayPool = nullptr;
     float* amdfTable = nullptr;
+    float* pitchScratch = nullptr;
     float* blockBuffers[kModuleCount][kChannelCount] = {};
     int32_t blockMode[kModuleCount] = {};
     float envScale[kModuleCount] = {};
@@ -175,6 +191,10 @@ public:
     int64_t linesInUse = 0;
     // A non-finite value was caught in the current block.
     bool nonFiniteSeen = false;
+    // The limiter or the clip test acted in the current block: clipped is
+    // set once at its end (a whole-value store per sample would make the
+    // compiler reload the loop's state after it).
+    bool clipSeen = false;
     // The right channel of a block for a host with one output channel
     // (blockSize samples, allocated with the block buffers).
     float* monoRight = nullptr;
@@ -196,6 +216,9 @@ public:
         bool filter;
         bool send[kChannelCount];
         float* line[kChannelCount];
+        // How y reaches the channel sums, per channel (OutputStage.h).
+        OutputStep output[kChannelCount];
+        float outLevel[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
     // Per module and output the module it sends to in this block, -1 for
@@ -220,8 +243,18 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
     };
+    // Per module and channel, the phase the Sine LFO's sine is stepped from
+    // with a short series (lfoSine in Sources.h), its sine and cosine; a NaN
+    // anchor means none yet.
+    struct LfoAnchor
+    {
+        double phase = __builtin_nan("");
+        double sine = 0.0;
+        double cosine = 1.0;
+    };
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];
+    LfoAnchor lfoAnchor[kModuleCount][kChannelCount];
     // The noise sources' draws, this engine's own; seeded when the engine
     // creates this state.
     NoiseGenerator noise;

@@ -32,7 +32,22 @@ KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, i
         rt.outSum[ch] += out;
 }
 
-KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace)
+inline DspState::OutputStep DspState::chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch)
+{
+    if (rt.panCount[m][ch] != 0)
+        return OutputStep::Panned;
+    return rec.outOn[m][ch] != 0 ? OutputStep::Direct : OutputStep::Silent;
+}
+
+KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch)
+{
+    if (step == OutputStep::Direct)
+        runtime->outSum[ch] += y * level;
+    else if (step == OutputStep::Panned)
+        moduleOutput(m, ch, y, nch);
+}
+
+KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold)
 {
     ModRuntime& rt = *runtime;
 
@@ -46,7 +61,7 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
         {
             s = 0.0f;
             nonFiniteSeen = true;
-            storeWhole(clipped, uint64_t(1));
+            clipSeen = true;
         }
         outSample[ch] = s;
         const float a = std::fabs(s);
@@ -64,12 +79,10 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
     else
         limiterEnvelope = limiterEnvelope * releaseCoef;
 
-    // The "Limiter Setup" slider may store a new threshold from another thread.
-    const float threshold = loadWhole(limiterThreshold);
     if (limiterEnvelope > threshold)
     {
         limiterGain = threshold / limiterEnvelope;
-        storeWhole(clipped, uint64_t(1));
+        clipSeen = true;
     }
     else
         limiterGain = 1.0f;
@@ -81,12 +94,12 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
         if (v > clipHigh)
         {
             v = 1.1f;
-            storeWhole(clipped, uint64_t(1));
+            clipSeen = true;
         }
         else if (v < clipLow)
         {
             v = -1.1f;
-            storeWhole(clipped, uint64_t(1));
+            clipSeen = true;
         }
         if (replacing)
             out[ch][i] = v;

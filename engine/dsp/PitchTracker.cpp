@@ -34,63 +34,89 @@ float difference(const float* line, uint64_t mask, bool filled, int64_t p, int64
     return sum;
 }
 
-// D for up to kLagsAtOnce lags side by side. Each sum keeps its own order
-// of additions; running several at once only hides the adder's latency.
-constexpr int kLagsAtOnce = 8;
+// The difference sums of many lags run as lanes of vectors: each lane keeps
+// its own order of additions, so every sum is the one difference() gives,
+// while several lanes share one subtraction and one addition. The samples
+// are laid out first, in rows of scratch: `now`, the window's samples
+// x(first + t * step), and `back`, a reversed row in which the lane of lag
+// firstLag + c * step finds x(first + t * step - lag) at rows - 1 - t + c.
+typedef float Lanes __attribute__((vector_size(16)));
+typedef uint32_t LaneBits __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
 
-void differences(const float* line, uint64_t mask, bool filled, int64_t p, int64_t window, const int64_t* lags, int count,
-                 int64_t step, float* out)
+inline Lanes loadLanes(const float* from)
 {
-    if (count < 1)
+    Lanes v;
+    __builtin_memcpy(&v, from, sizeof(v));
+    return v;
+}
+
+inline Lanes absLanes(Lanes v)
+{
+    const LaneBits magnitude = {0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu};
+    return Lanes(LaneBits(v) & magnitude);
+}
+
+// out[i] = x(start + i * stride) for i < count (stride may be negative).
+void layOutRow(const float* line, uint64_t mask, bool filled, int64_t start, int64_t stride, int64_t count, float* out)
+{
+    const int64_t end = start + (count - 1) * stride;
+    const int64_t lowest = stride < 0 ? end : start;
+    const int64_t highest = stride < 0 ? start : end;
+    if (lowest >= 0 && uint64_t(highest) <= mask)
+    {
+        const float* x = line + start;
+        for (int64_t i = 0; i < count; ++i)
+            out[i] = x[i * stride];
         return;
+    }
+    for (int64_t i = 0; i < count; ++i)
+        out[i] = lineSample(line, mask, filled, start + i * stride);
+}
+
+// The sums of kLanes * V consecutive lanes over rows samples; back is the
+// reversed row from its first lane on.
+template <int V>
+void laneSums(const float* now, const float* back, int64_t rows, float* out)
+{
+    Lanes sum[V];
+    for (int v = 0; v < V; ++v)
+        sum[v] = Lanes {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int64_t t = 0; t < rows; ++t)
+    {
+        const float s = now[t];
+        const Lanes x = {s, s, s, s};
+        const float* b = back + (rows - 1 - t);
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v)
+            sum[v] += absLanes(x - loadLanes(b + kLanes * v));
+    }
+    __builtin_memcpy(out, sum, sizeof(sum));
+}
+
+// The rows of one search: lags firstLag + c * step for c < lags, over a
+// window that ends at p. False when they do not fit the scratch.
+struct SearchRows
+{
+    float* now;
+    float* back;
+    int64_t rows;
+};
+
+bool layOutSearch(const float* line, uint64_t mask, bool filled, int64_t p, int64_t window, int64_t firstLag, int64_t lags,
+                  int64_t step, int64_t pad, bool withNow, float* scratch, SearchRows& out)
+{
+    const int64_t rows = window / step + 1;
+    if (rows > kPitchRowSize || rows + lags + pad > kPitchRowSize)
+        return false;
+    out.now = scratch;
+    out.back = scratch + kPitchRowSize;
+    out.rows = rows;
     const int64_t first = p - window;
-    // Missing lags repeat the last one; their sums are not reported.
-    uint64_t lag[kLagsAtOnce];
-    int64_t longest = 0;
-#pragma GCC unroll 8
-    for (int c = 0; c < kLagsAtOnce; ++c)
-    {
-        const int64_t l = lags[c < count ? c : count - 1];
-        lag[c] = uint64_t(l);
-        longest = l > longest ? l : longest;
-    }
-    if (!filled && first - longest < 0)
-    {
-        // Samples before the line's start count as silence: the plain form.
-        for (int c = 0; c < count; ++c)
-            out[c] = difference(line, mask, filled, p, window, lags[c], step);
-        return;
-    }
-    float sum[kLagsAtOnce] = {};
-    if (first - longest >= 0 && uint64_t(first + window) <= mask)
-    {
-        // The whole stretch lies inside the line without wrapping.
-        const float* x = line + first;
-        const float* back[kLagsAtOnce];
-#pragma GCC unroll 8
-        for (int c = 0; c < kLagsAtOnce; ++c)
-            back[c] = x - lag[c];
-        for (int64_t j = 0; j <= window; j += step)
-        {
-            const float v = x[j];
-#pragma GCC unroll 8
-            for (int c = 0; c < kLagsAtOnce; ++c)
-                sum[c] += std::fabs(v - back[c][j]);
-        }
-        for (int c = 0; c < count; ++c)
-            out[c] = sum[c];
-        return;
-    }
-    for (int64_t j = 0; j <= window; j += step)
-    {
-        const uint64_t k = uint64_t(first + j);
-        const float x = line[k & mask];
-#pragma GCC unroll 8
-        for (int c = 0; c < kLagsAtOnce; ++c)
-            sum[c] += std::fabs(x - line[(k - lag[c]) & mask]);
-    }
-    for (int c = 0; c < count; ++c)
-        out[c] = sum[c];
+    if (withNow)
+        layOutRow(line, mask, filled, first, step, rows, out.now);
+    layOutRow(line, mask, filled, first - firstLag + (rows - 1) * step, -step, rows + lags + pad, out.back);
+    return true;
 }
 
 // The first of count values, newest first, with at most limit values
@@ -182,21 +208,19 @@ float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, floa
         // the three best. A candidate no lag filled is skipped below.
         int64_t lag1 = 0, lag2 = 0, lag3 = 0;
         float b1 = kNoCandidate, b2 = kNoCandidate, b3 = kNoCandidate;
-        float group[kLagsAtOnce];
-        int64_t groupLags[kLagsAtOnce];
-        int grouped = 0;
-        int used = 0;
-        for (int64_t lag = lo; lag < hi; lag += 4)
+        constexpr int kCoarseLanes = 4 * kLanes;
+        const int64_t coarseLags = hi > lo ? (hi - lo + 3) / 4 : 0;
+        SearchRows rows {};
+        const bool laidOut = coarseLags > 0
+            && layOutSearch(line, mask, filled, p, window, lo, coarseLags, 4, kCoarseLanes, true, pitchScratch, rows);
+        float group[kCoarseLanes];
+        for (int64_t c = 0; c < coarseLags; ++c)
         {
-            if (used == grouped)
-            {
-                grouped = 0;
-                used = 0;
-                for (int64_t l = lag; l < hi && grouped < kLagsAtOnce; l += 4)
-                    groupLags[grouped++] = l;
-                differences(line, mask, filled, p, window, groupLags, grouped, 4, group);
-            }
-            const float v = group[used++];
+            const int64_t lag = lo + 4 * c;
+            const int64_t inGroup = c % kCoarseLanes;
+            if (laidOut && inGroup == 0)
+                laneSums<4>(rows.now, rows.back + c, rows.rows, group);
+            const float v = laidOut ? group[inGroup] : difference(line, mask, filled, p, window, lag, 4);
             amdfTable[lag] = v;
             if (v < b1)
             {
@@ -221,10 +245,13 @@ float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, floa
             }
         }
 
-        // Fine search around each candidate at full resolution.
+        // Fine search around each candidate at full resolution; the
+        // window's row is laid out once for the three.
         const int64_t candidates[3] = {lag1, lag2, lag3};
         const bool found[3] = {b1 < kNoCandidate, b2 < kNoCandidate, b3 < kNoCandidate};
         float best = kNoCandidate;
+        bool nowReady = false;
+        constexpr int kFineLanes = 2 * kLanes;
         for (int c = 0; c < 3; ++c)
         {
             if (!found[c])
@@ -232,20 +259,23 @@ float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, floa
             const int64_t q = candidates[c];
             const int64_t from = q - 2 > lo ? q - 2 : lo;
             const int64_t to = q + 3 < hi ? q + 3 : hi;
-            for (int64_t start = from; start < to; start += kLagsAtOnce)
+            for (int64_t start = from; start < to; start += kFineLanes)
             {
-                int64_t fineLags[kLagsAtOnce];
-                int count = 0;
-                for (int64_t l = start; l < to && count < kLagsAtOnce; ++l)
-                    fineLags[count++] = l;
-                differences(line, mask, filled, p, window, fineLags, count, 1, group);
-                for (int k = 0; k < count; ++k)
+                const int64_t count = to - start < kFineLanes ? to - start : kFineLanes;
+                const bool fine = layOutSearch(line, mask, filled, p, window, start, count, 1, kFineLanes, !nowReady,
+                                               pitchScratch, rows);
+                nowReady = nowReady || fine;
+                if (fine)
+                    laneSums<2>(rows.now, rows.back, rows.rows, group);
+                for (int64_t k = 0; k < count; ++k)
                 {
-                    amdfTable[fineLags[k]] = group[k];
-                    if (group[k] < best)
+                    const int64_t lag = start + k;
+                    const float v = fine ? group[k] : difference(line, mask, filled, p, window, lag, 1);
+                    amdfTable[lag] = v;
+                    if (v < best)
                     {
-                        lag1 = fineLags[k];
-                        best = group[k];
+                        lag1 = lag;
+                        best = v;
                     }
                 }
             }

@@ -46,11 +46,17 @@ FilterCoefficients filterCoefficients(uint16_t process, float f, float q, float 
 
 float powerLaw(float y, double e, bool negativePower)
 {
+    // pow(v, 1) is v itself: the unit power, common in the bank, skips the
+    // call with the same result.
+    const bool unit = e == 1.0;
     if (y > 0.0f)
-        y = float(std::pow(double(y), e));
+    {
+        if (!unit)
+            y = float(std::pow(double(y), e));
+    }
     else if (y < 0.0f)
     {
-        y = float(std::pow(double(-y), e));
+        y = unit ? -y : float(std::pow(double(-y), e));
         if (!negativePower)
             y = -y;
     }

@@ -46,7 +46,38 @@ inline float farPhaseRemainder(float p)
 {
     return float(std::fmod(double(p), double(kTwoPi)));
 }
+
+// How far the Sine LFO's phase may move from its anchor before the anchor's
+// sine and cosine are taken afresh; within it the series below is accurate
+// to well under a unit in the last place of a double.
+constexpr double kLfoSeriesReach = 1.0 / 64.0;
+
+// sin(anchor + d) from the anchor's sine and cosine: the slow LFO moves a
+// little each sample, and a full double sine per sample is most of a
+// chorus's cost. The correction is summed apart from the anchor's sine so
+// that the result rounds as the plain call's does.
+inline double sineNearAnchor(double s, double c, double d)
+{
+    const double d2 = d * d;
+    const double sinD = d * (1.0 + d2 * (-1.0 / 6.0 + d2 * (1.0 / 120.0 + d2 * (-1.0 / 5040.0))));
+    const double cosDMinusOne = d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0 + d2 * (1.0 / 40320.0))));
+    return s + (s * cosDMinusOne + c * sinD);
+}
 } // namespace oscillator
+
+// The Sine LFO's double-precision sine at phase p, from the channel's anchor.
+KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
+{
+    const double d = double(p) - anchor.phase;
+    if (!(std::fabs(d) <= oscillator::kLfoSeriesReach))
+    {
+        anchor.phase = double(p);
+        anchor.sine = std::sin(anchor.phase);
+        anchor.cosine = std::cos(anchor.phase);
+        return anchor.sine;
+    }
+    return oscillator::sineNearAnchor(anchor.sine, anchor.cosine, d);
+}
 
 KORVANE_LOOP_STAGE float DspState::reducePhase(float p)
 {
@@ -176,7 +207,7 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
         if (bits != lfoMemo[m].phaseBits)
         {
             lfoMemo[m].phaseBits = bits;
-            lfoMemo[m].value = std::sin(double(p));
+            lfoMemo[m].value = lfoSine(lfoAnchor[m][ch], p);
         }
         float& sum = runtime->delayModSum[m][ch];
         sum = float(double(sum) + double(rec.phaseOffset[m]) * lfoMemo[m].value);

@@ -1,5 +1,5 @@
 // Plays every factory program, and two synthetic worst cases, on a fixed
-// test signal at 44.1 kHz stereo in 512-sample blocks and prints the
+// test signal at 44.1 kHz (--rate) stereo in 512-sample blocks and prints the
 // real-time factor and nanoseconds per sample frame of the block loop.
 //
 // Every run also prints a checksum of the output samples, so that a change
@@ -9,6 +9,11 @@
 // Times are the thread's CPU time, best of --repeats runs (default 3) of
 // --seconds of signal (default 5); --slots N-M, --programs-only and
 // --synthetic-only narrow the run for profiling.
+//
+// With --peer PLUGIN.so (repeatable) it times the built plug-in bundle
+// instead, through the test host, interleaved with the given plug-ins, and
+// prints each program's speed as a ratio to theirs (PeerComparison.h);
+// tools/run-benchmark.sh installs the usual peers and runs both modes.
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +26,19 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/AKov.h"
 #include "engine/ModuleCodes.h"
+#include "engine/NoDenormals.h"
 #include "engine/PresetBank.h"
+#include "tools/benchmark/BenchmarkSignal.h"
+#include "tools/benchmark/OutputChecksum.h"
+#include "tools/benchmark/PeerComparison.h"
 
 namespace
 {
-constexpr float kRate = 44100.0f;
+float gRate = 44100.0f;
 constexpr int32_t kBlock = 512;
 
 struct Result
@@ -36,50 +47,8 @@ struct Result
     double realTime;
     double nsPerFrame;
     uint64_t checksum;
+    bool placeholder = false;
 };
-
-// A tone gliding over four octaves, bursts of noise and clicks; the right
-// channel differs from the left.
-void makeSignal(std::vector<float>& left, std::vector<float>& right)
-{
-    uint32_t noise = 12345u;
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        const double t = double(i) / double(kRate);
-        const double hz = 80.0 * std::pow(2.0, std::fmod(t, 2.0) * 4.0);
-        noise = noise * 1664525u + 1013904223u;
-        const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
-        const bool burst = std::fmod(t, 0.5) < 0.05;
-        const bool click = i % 11025 == 0;
-        const float tone = float(0.6 * std::sin(2.0 * M_PI * hz * t));
-        left[i] = tone + (burst ? 0.3f * white : 0.0f) + (click ? 0.9f : 0.0f);
-        right[i] = 0.8f * tone - (burst ? 0.2f * white : 0.0f);
-    }
-}
-
-// CPU time of this thread: time the scheduler gives to others on a shared
-// machine does not count.
-double threadSeconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
-
-uint64_t hashSamples(uint64_t h, const float* v, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v[i], sizeof(bits));
-        for (int b = 0; b < 4; ++b)
-        {
-            h ^= (bits >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
 
 // Plays the engine's current program over the whole signal.
 Result playOnce(AKov& engine, const std::string& name, const std::vector<float>& sigL, const std::vector<float>& sigR)
@@ -87,7 +56,7 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
     // Fix the noise sources' sequence.
     engine.dsp->noise.seed(1);
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = kChecksumStart;
     double seconds = 0.0;
     const size_t frames = sigL.size() / kBlock * kBlock;
     for (size_t done = 0; done < frames; done += kBlock)
@@ -97,17 +66,33 @@ Result playOnce(AKov& engine, const std::string& name, const std::vector<float>&
         float* in[2] = {left.data(), right.data()};
         float* out[2] = {outL.data(), outR.data()};
         const double t0 = threadSeconds();
-        engine.applyPendingSliders();
-        engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, kRate);
+        {
+            // As the audio callbacks run it.
+            const ScopedNoDenormalsMode noDenormals;
+            engine.applyPendingSliders();
+            engine.dsp->processSamples(in, out, 2, uint64_t(kBlock), 1, gRate);
+        }
         seconds += threadSeconds() - t0;
         h = hashSamples(h, outL.data(), kBlock);
         h = hashSamples(h, outR.data(), kBlock);
     }
-    const double audio = double(frames) / double(kRate);
+    const double audio = double(frames) / double(gRate);
     return {name, audio / seconds, seconds * 1e9 / double(frames), h};
 }
 
 int gRepeats = 3;
+
+// A path relative to the directory of this executable.
+std::string besideThisProgram(const char* relative)
+{
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (len <= 0)
+        return relative;
+    std::string dir(self, size_t(len));
+    dir.resize(dir.find_last_of('/') + 1);
+    return dir + relative;
+}
 
 // The machine is shared: each program is played several times from a
 // fresh run-time reset and the fastest run counts; the checksum is that of
@@ -230,17 +215,11 @@ void selectSynthetic(AKov& engine, uint64_t slot, Setup setup)
     PresetRecord& r = engine.bank[slot];
     setup(r);
     r.flags = uint16_t(r.flags | kFlagStereo);
-    r.sampleRate = int32_t(kRate);
+    r.sampleRate = int32_t(gRate);
     engine.selectProgram(slot == 0 ? 1 : 0, 0);
     engine.selectProgram(slot, 0);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,16 +232,33 @@ int main(int argc, char** argv)
     bool factory = true;
     long firstSlot = 0;
     long lastSlot = long(kProgramCount) - 1;
+    bool rateGiven = false;
+    bool secondsGiven = false;
+    PeerOptions peerOptions;
     for (int a = 1; a < argc; ++a)
     {
         if (std::strcmp(argv[a], "--seconds") == 0 && a + 1 < argc)
+        {
             seconds = std::atof(argv[++a]);
+            secondsGiven = true;
+        }
         else if (std::strcmp(argv[a], "--save") == 0 && a + 1 < argc)
             saveFile = argv[++a];
         else if (std::strcmp(argv[a], "--check") == 0 && a + 1 < argc)
             checkFile = argv[++a];
         else if (std::strcmp(argv[a], "--repeats") == 0 && a + 1 < argc)
             gRepeats = std::max(1, std::atoi(argv[++a]));
+        else if (std::strcmp(argv[a], "--rate") == 0 && a + 1 < argc)
+        {
+            gRate = float(std::atof(argv[++a]));
+            rateGiven = true;
+        }
+        else if (std::strcmp(argv[a], "--peer") == 0 && a + 1 < argc)
+            peerOptions.peers.push_back(argv[++a]);
+        else if (std::strcmp(argv[a], "--plugin") == 0 && a + 1 < argc)
+            peerOptions.korvane = argv[++a];
+        else if (std::strcmp(argv[a], "--rounds") == 0 && a + 1 < argc)
+            peerOptions.rounds = std::max(1, std::atoi(argv[++a]));
         else if (std::strcmp(argv[a], "--quiet") == 0)
             quiet = true;
         else if (std::strcmp(argv[a], "--programs-only") == 0)
@@ -280,16 +276,35 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--repeats R] [--save FILE | --check FILE] [--quiet] [--programs-only | --synthetic-only | --slots N[-M]]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--seconds S] [--repeats R] [--rate HZ] [--save FILE | --check FILE] [--quiet]\n"
+                         "          [--programs-only | --synthetic-only | --slots N[-M]]\n"
+                         "       %s --peer PLUGIN.so [--peer PLUGIN.so ...] [--plugin Korvane.vst] [--rounds R]\n"
+                         "          [--rate HZ (48000)] [--seconds S (2)] [--slots N[-M]] [--quiet]\n",
+                         argv[0], argv[0]);
             return 2;
         }
     }
 
-    std::vector<float> sigL(size_t(seconds * kRate)), sigR(sigL.size());
-    makeSignal(sigL, sigR);
+    if (!peerOptions.peers.empty())
+    {
+        if (peerOptions.korvane.empty())
+            peerOptions.korvane = besideThisProgram("../Korvane.vst");
+        if (rateGiven)
+            peerOptions.rate = double(gRate);
+        if (secondsGiven)
+            peerOptions.seconds = seconds;
+        peerOptions.firstSlot = firstSlot;
+        peerOptions.lastSlot = lastSlot;
+        peerOptions.quiet = quiet;
+        return runPeerComparison(peerOptions);
+    }
+
+    std::vector<float> sigL(size_t(seconds * gRate)), sigR(sigL.size());
+    makeSignal(sigL, sigR, double(gRate));
 
     AKov engine(nullptr);
-    engine.setSampleRate(kRate);
+    engine.setSampleRate(gRate);
     engine.setBlockSize(kBlock);
     engine.createDspState();
 
@@ -302,6 +317,7 @@ int main(int argc, char** argv)
         char name[64];
         std::snprintf(name, sizeof(name), "%3llu %s", static_cast<unsigned long long>(slot), engine.bank[slot].name);
         programs.push_back(play(engine, name, sigL, sigR));
+        programs.back().placeholder = isPlaceholderProgram(engine.bank[slot]);
     }
 
     std::vector<Result> worst;
@@ -328,13 +344,18 @@ int main(int argc, char** argv)
     {
         const auto slowest = std::min_element(programs.begin(), programs.end(),
                                               [](const Result& a, const Result& b) { return a.realTime < b.realTime; });
-        std::printf("\n%zu programs, %.1f s of 44.1 kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
-                    kBlock, gRepeats);
+        std::printf("\n%zu programs, %.1f s of %.1f kHz stereo each, %d-sample blocks, best of %d\n", programs.size(), seconds,
+                    gRate / 1000.0f, kBlock, gRepeats);
         std::printf("real-time factor: min %.1fx  median %.1fx  max %.1fx\n", *std::min_element(factors.begin(), factors.end()),
                     median(factors), *std::max_element(factors.begin(), factors.end()));
         std::printf("ns per frame:     min %.1f  median %.1f  max %.1f\n", *std::min_element(ns.begin(), ns.end()), median(ns),
                     *std::max_element(ns.begin(), ns.end()));
-        std::printf("slowest program:  %s\n\n", slowest->name.c_str());
+        std::printf("slowest program:  %s\n", slowest->name.c_str());
+        std::vector<double> built;
+        for (size_t k = 0; k < programs.size(); ++k)
+            if (!programs[k].placeholder)
+                built.push_back(programs[k].nsPerFrame);
+        std::printf("built programs:   %zu, median %.1f ns/frame\n\n", built.size(), median(built));
     }
     for (const Result& r : worst)
         std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,
@@ -350,7 +371,7 @@ int main(int argc, char** argv)
             std::perror(saveFile);
             return 2;
         }
-        std::fprintf(f, "%.3f\n", seconds);
+        std::fprintf(f, "%.3f %.1f\n", seconds, double(gRate));
         for (const Result& r : all)
             std::fprintf(f, "%016llx\t%s\n", static_cast<unsigned long long>(r.checksum), r.name.c_str());
         std::fclose(f);
@@ -365,9 +386,11 @@ int main(int argc, char** argv)
             return 2;
         }
         double savedSeconds = 0.0;
-        if (std::fscanf(f, "%lf\n", &savedSeconds) != 1 || std::fabs(savedSeconds - seconds) > 1e-9)
+        double savedRate = 0.0;
+        if (std::fscanf(f, "%lf %lf\n", &savedSeconds, &savedRate) != 2 || std::fabs(savedSeconds - seconds) > 1e-9
+            || savedRate != double(gRate))
         {
-            std::fprintf(stderr, "%s was written for another signal length\n", checkFile);
+            std::fprintf(stderr, "%s was written for another signal length or rate\n", checkFile);
             std::fclose(f);
             return 2;
         }

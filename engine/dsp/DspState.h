@@ -2,6 +2,7 @@
 // Processing state of one engine: delay pool, block buffers, per-block
 // routing results, filter coefficients and limiter.
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/PresetRecord.h"
@@ -252,6 +253,22 @@ public:
         double sine = 0.0;
         double cosine = 1.0;
     };
+    // ---- power law bookkeeping (Processes.cpp) ----
+    // Per module, the latest modulated power with the bits of the base and
+    // sum it was raised from, and the latest power law output with the bits
+    // of its inputs. An empty entry holds all-ones NaN inputs: the base never
+    // has its sign set, and the law passes such a NaN through as stored.
+    struct PowerMemo
+    {
+        uint64_t baseBits = 0xFFFFFFFFFFFFFFFFu;
+        uint32_t sumBits = 0xFFFFFFFFu;
+        double power = __builtin_nan("");
+        uint32_t inBits = 0xFFFFFFFFu;
+        uint64_t exponentBits = 0xFFFFFFFFFFFFFFFFu;
+        bool negativePower = false;
+        float out = std::bit_cast<float>(0xFFFFFFFFu);
+    };
+    PowerMemo powerMemo[kModuleCount];
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];
     LfoAnchor lfoAnchor[kModuleCount][kChannelCount];

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <strings.h>
 #include <vector>
 
@@ -62,30 +64,18 @@ const Category kCategories[] = {
     {"Pan Effects", fillPanEffectsCategory, 25},
 };
 
-// The categories written from factory descriptions (the others hold
-// placeholder records).
-const Category kDescribed[] = {
-    {"Assorted FX", fillAssortedCategory, 22},
-    {"Chorus", fillChorusCategory, 8},
-    {"Delay", fillDelayCategory, 24},
-    {"Limiter", fillLimiterCategory, 1},
-    {"Pitch Shift", fillPitchShiftCategory, 22},
-    {"Pitch Sweep", fillPitchSweepCategory, 11},
-    {"Pitch Track", fillPitchTrackCategory, 11},
-    {"Random", fillRandomCategory, 8},
-    {"Test Tones", fillTestTonesCategory, 8},
-    {"Envelope Follower", fillEnvelopeFollowerCategory, 13},
-    {"Feedback", fillFeedbackCategory, 11},
-    {"Filter Effects", fillFilterEffectsCategory, 27},
-    {"Third Party", fillThirdPartyCategory, 19},
-    {"Tremolo", fillTremoloCategory, 8},
-    {"User Presets", fillUserPresetsCategory, 25},
-    {"Utilities", fillUtilitiesCategory, 19},
-    {"Vibrato", fillVibratoCategory, 8},
-    {"Granular", fillGranularCategory, 18},
-    {"Multitap", fillMultitapCategory, 15},
-    {"Pan Effects", fillPanEffectsCategory, 25},
-};
+// The categories written from factory descriptions; the others hold
+// placeholder records.
+std::vector<Category> describedCategories()
+{
+    const std::string_view placeholders[] = {"Filter Utilities", "Flanger", "FM", "Modular Synth"};
+    std::vector<Category> described;
+    for (const Category& category : kCategories)
+        if (std::find(std::begin(placeholders), std::end(placeholders), category.name) == std::end(placeholders))
+            described.push_back(category);
+    return described;
+}
+const std::vector<Category> kDescribed = describedCategories();
 
 std::vector<PresetRecord> filledBank(size_t slots, uint8_t fill)
 {

@@ -14,20 +14,6 @@ namespace
 {
 constexpr size_t kRate = 44100;
 
-size_t samplesOf(double ms)
-{
-    return size_t(ms * 0.001 * double(kRate) + 0.5);
-}
-
-double peakAround(const std::vector<float>& s, double ms, double widthMs)
-{
-    const size_t from = samplesOf(std::max(0.0, ms - widthMs));
-    const size_t to = std::min(s.size(), samplesOf(ms + widthMs) + 1);
-    double peak = 0.0;
-    for (size_t i = from; i < to; ++i)
-        peak = std::max(peak, double(std::fabs(s[i])));
-    return peak;
-}
 } // namespace
 
 TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)
@@ -56,17 +42,17 @@ TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)
     {
         PresetRender p(c.slot);
         SCOPED_TRACE(p.record().name);
-        p.play(impulseSignal(samplesOf(2000.0), 0.5f));
+        p.play(impulseSignal(samplesAtMs(2000.0), 0.5f));
         const std::vector<float>& out = c.right ? p.outR : p.outL;
-        const double direct = peakAround(out, 0.0, 1.0);
-        const double first = peakAround(out, c.firstMs, 1.0);
+        const double direct = peakNear(out, 0.0, 1.0);
+        const double first = peakNear(out, c.firstMs, 1.0);
         ASSERT_GT(direct, 0.0);
         EXPECT_GT(first, c.minFirst * direct);
         // Nothing between the direct sound and the first echo.
-        EXPECT_LT(peakAround(out, c.firstMs * 0.5, c.firstMs * 0.5 - 3.0), 0.05 * first);
+        EXPECT_LT(peakNear(out, c.firstMs * 0.5, c.firstMs * 0.5 - 3.0), 0.05 * first);
         if (c.secondMs > 0.0)
         {
-            const double second = peakAround(out, c.secondMs, 1.0);
+            const double second = peakNear(out, c.secondMs, 1.0);
             EXPECT_GT(second, 0.0);
             if (c.slot == 41)
                 EXPECT_GT(second, first) << "growing echoes grow";
@@ -75,7 +61,7 @@ TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)
         }
         else
         {
-            EXPECT_LT(peakAround(out, 2.0 * c.firstMs, 5.0), 1e-6) << "a single echo";
+            EXPECT_LT(peakNear(out, 2.0 * c.firstMs, 5.0), 1e-6) << "a single echo";
         }
     }
 }
@@ -83,10 +69,10 @@ TEST(PresetSignals, EchoesArriveAtTheirDelayTimesAndDecay)
 TEST(PresetSignals, YodelingEchoesLoseAboutAThirdOfTheirLevelEachPass)
 {
     PresetRender p(51);
-    p.play(impulseSignal(samplesOf(2300.0), 0.5f));
-    const double first = peakAround(p.outL, 742.9, 1.0);
-    const double second = peakAround(p.outL, 1485.8, 1.0);
-    const double third = peakAround(p.outL, 2228.7, 1.0);
+    p.play(impulseSignal(samplesAtMs(2300.0), 0.5f));
+    const double first = peakNear(p.outL, 742.9, 1.0);
+    const double second = peakNear(p.outL, 1485.8, 1.0);
+    const double third = peakNear(p.outL, 2228.7, 1.0);
     EXPECT_NEAR(second / first, 0.35, 0.1);
     EXPECT_NEAR(third / second, 0.35, 0.1);
 }
@@ -98,7 +84,7 @@ TEST(PresetSignals, FasterEchoesComeCloserAndCloser)
     const Case cases[] = {{34, 0.05}, {35, 0.5}, {36, 0.3125}};
     for (const Case& c : cases)
     {
-        std::vector<float> in(samplesOf(1500.0), 0.0f);
+        std::vector<float> in(samplesAtMs(1500.0), 0.0f);
         const size_t at = size_t(c.burstAt * double(kRate));
         for (size_t i = at - 220; i < at + 220; ++i)
             in[i] = 0.5f * float(std::sin(2.0 * M_PI * 1000.0 * double(i) / double(kRate)));
@@ -147,9 +133,9 @@ TEST(PresetSignals, RhythmicGatesOpenAndCloseWithTheTempo)
     PresetRender gate(9);
     gate.play(sineSignal(2 * kRate, 440.0f, 0.5f));
     for (double ms : {40.0, 290.0, 540.0})
-        EXPECT_GT(rms(gate.outL, samplesOf(ms), samplesOf(ms + 20.0)), 0.1) << ms;
+        EXPECT_GT(rms(gate.outL, samplesAtMs(ms), samplesAtMs(ms + 20.0)), 0.1) << ms;
     for (double ms : {170.0, 420.0, 670.0})
-        EXPECT_LT(rms(gate.outL, samplesOf(ms), samplesOf(ms + 20.0)), 0.005) << ms;
+        EXPECT_LT(rms(gate.outL, samplesAtMs(ms), samplesAtMs(ms + 20.0)), 0.005) << ms;
 }
 
 TEST(PresetSignals, HardSoftClippingFlattensOnlyLoudPeaks)
@@ -179,14 +165,14 @@ TEST(PresetSignals, SquelchBurstsThenTheVoiceFollowsAfterTheHoldTime)
     voice.engine->dsp->noise.seed(3);
     voice.play(sineSignal(kRate, 1000.0f, 0.5f));
     // The squelch noise fills the first 213 ms, then the cockpit noises stay.
-    EXPECT_GT(rms(quiet.outL, 0, samplesOf(200.0)), 1.5 * rms(quiet.outL, samplesOf(300.0), kRate));
-    EXPECT_GT(rms(quiet.outL, samplesOf(300.0), kRate), 0.005);
+    EXPECT_GT(rms(quiet.outL, 0, samplesAtMs(200.0)), 1.5 * rms(quiet.outL, samplesAtMs(300.0), kRate));
+    EXPECT_GT(rms(quiet.outL, samplesAtMs(300.0), kRate), 0.005);
     // The voice is held back by the same time.
     std::vector<float> added(kRate);
     for (size_t i = 0; i < kRate; ++i)
         added[i] = voice.outL[i] - quiet.outL[i];
-    EXPECT_LT(rms(added, 0, samplesOf(200.0)), 1e-6);
-    EXPECT_GT(rms(added, samplesOf(250.0), kRate), 0.05);
+    EXPECT_LT(rms(added, 0, samplesAtMs(200.0)), 1e-6);
+    EXPECT_GT(rms(added, samplesAtMs(250.0), kRate), 0.05);
 }
 
 TEST(PresetSignals, RecordsAddSurfaceNoiseAndStillPassTheMusic)

@@ -225,11 +225,10 @@ public:
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};
-    // Per module and output, for the kinds that only add a * y to one
-    // accumulator of the target: that accumulator's channel-0 entry and the
-    // distance between channels; null for the kinds that do more.
-    float* sendSum[kModuleCount][2] = {};
-    int64_t sendStride[kModuleCount][2] = {};
+    // Per module, channel and output, for the kinds that only add a * y to
+    // one accumulator of the target: that accumulator's entry for the
+    // channel; null for the kinds that do more.
+    float* sendSum[kModuleCount][kChannelCount][2] = {};
 
     // ---- sources bookkeeping (Sources.h) ----
     // The latest sine per module and the phase it was taken at; the reduced

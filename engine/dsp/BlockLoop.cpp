@@ -512,8 +512,10 @@ void DspState::planBlock(int64_t nch)
             const int t = int16_t(rec.modTarget[m][o]);
             sends[o] = t >= 0 && t < kModuleCount && rec.moduleOn[t] == 1 && isSendingKind(rec.modType[m][o]);
             sendTarget[m][o] = int8_t(sends[o] ? t : -1);
-            sendSum[m][o] = sends[o] ? additiveSum(rt, rec.modType[m][o], tracker, t) : nullptr;
-            sendStride[m][o] = rec.modType[m][o] == kModAmountA || rec.modType[m][o] == kModAmountB ? 2 : 1;
+            float* sum = sends[o] ? additiveSum(rt, rec.modType[m][o], tracker, t) : nullptr;
+            const int64_t stride = rec.modType[m][o] == kModAmountA || rec.modType[m][o] == kModAmountB ? 2 : 1;
+            for (int64_t ch = 0; ch < kChannelCount; ++ch)
+                sendSum[m][ch][o] = sum != nullptr ? sum + ch * stride : nullptr;
         }
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
             p.send[ch] = sends[0] || sends[1]

@@ -2,6 +2,7 @@
 // Processing state of one engine: delay pool, block buffers, per-block
 // routing results, filter coefficients and limiter.
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/PresetRecord.h"
@@ -224,11 +225,10 @@ public:
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};
-    // Per module and output, for the kinds that only add a * y to one
-    // accumulator of the target: that accumulator's channel-0 entry and the
-    // distance between channels; null for the kinds that do more.
-    float* sendSum[kModuleCount][2] = {};
-    int64_t sendStride[kModuleCount][2] = {};
+    // Per module, channel and output, for the kinds that only add a * y to
+    // one accumulator of the target: that accumulator's entry for the
+    // channel; null for the kinds that do more.
+    float* sendSum[kModuleCount][kChannelCount][2] = {};
 
     // ---- sources bookkeeping (Sources.h) ----
     // The latest sine per module and the phase it was taken at; the reduced
@@ -252,6 +252,22 @@ public:
         double sine = 0.0;
         double cosine = 1.0;
     };
+    // ---- power law bookkeeping (Processes.cpp) ----
+    // Per module, the latest modulated power with the bits of the base and
+    // sum it was raised from, and the latest power law output with the bits
+    // of its inputs. An empty entry holds all-ones NaN inputs: the base never
+    // has its sign set, and the law passes such a NaN through as stored.
+    struct PowerMemo
+    {
+        uint64_t baseBits = 0xFFFFFFFFFFFFFFFFu;
+        uint32_t sumBits = 0xFFFFFFFFu;
+        double power = __builtin_nan("");
+        uint32_t inBits = 0xFFFFFFFFu;
+        uint64_t exponentBits = 0xFFFFFFFFFFFFFFFFu;
+        bool negativePower = false;
+        float out = std::bit_cast<float>(0xFFFFFFFFu);
+    };
+    PowerMemo powerMemo[kModuleCount];
     SineMemo sineMemo[kModuleCount];
     LfoMemo lfoMemo[kModuleCount];
     LfoAnchor lfoAnchor[kModuleCount][kChannelCount];

@@ -52,9 +52,9 @@ KORVANE_LOOP_STAGE void DspState::sendModulation(int64_t m, int64_t ch, float y,
         const int t = sendTarget[m][o];
         if (t < 0)
             continue;
-        if (float* sum = sendSum[m][o])
+        if (float* sum = sendSum[m][ch][o])
         {
-            sum[ch * sendStride[m][o]] += a * y;
+            *sum += a * y;
             continue;
         }
 

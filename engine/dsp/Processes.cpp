@@ -2,6 +2,7 @@
 // and the two-pole filters, per sample and at block rate, plus the two
 // processes that act on the oscillator rather than on the signal.
 
+#include <bit>
 #include <cmath>
 
 #include "engine/ModuleCodes.h"
@@ -174,12 +175,32 @@ float DspState::powerSample(int64_t m, int64_t ch, float y)
 {
     const float power = currentRecord->power[m];
     double e = std::fabs(double(power));
+    // The right channel often raises what the left one just did (a stereo
+    // oscillator, a symmetric routing): both calls are kept per module with
+    // the inputs they were made with.
+    PowerMemo& memo = powerMemo[m];
     if (runtime->powerModCount[m][ch] != 0)
     {
-        e = std::pow(double(std::fabs(power)), double(runtime->powerModSum[m][ch]));
+        const float sum = runtime->powerModSum[m][ch];
         runtime->powerModSum[m][ch] = 0.0f;
+        if (std::bit_cast<uint64_t>(e) != memo.baseBits || std::bit_cast<uint32_t>(sum) != memo.sumBits)
+        {
+            memo.baseBits = std::bit_cast<uint64_t>(e);
+            memo.sumBits = std::bit_cast<uint32_t>(sum);
+            memo.power = std::pow(e, double(sum));
+        }
+        e = memo.power;
     }
-    return powerLaw(y, e, power < 0.0f);
+    const bool negativePower = power < 0.0f;
+    if (std::bit_cast<uint32_t>(y) != memo.inBits || std::bit_cast<uint64_t>(e) != memo.exponentBits
+        || negativePower != memo.negativePower)
+    {
+        memo.inBits = std::bit_cast<uint32_t>(y);
+        memo.exponentBits = std::bit_cast<uint64_t>(e);
+        memo.negativePower = negativePower;
+        memo.out = powerLaw(y, e, negativePower);
+    }
+    return memo.out;
 }
 
 void DspState::powerBlock(int64_t m, int64_t n, int64_t nch)

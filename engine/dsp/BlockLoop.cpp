@@ -117,6 +117,22 @@ float* additiveSum(ModRuntime& rt, uint16_t kind, bool tracker, int t)
     }
 }
 
+// Sources whose step advances an oscillator phase (and sets oscFrequency).
+bool isOscillatorSource(uint16_t source)
+{
+    switch (source)
+    {
+    case kSourceSine:
+    case kSourceTriangle:
+    case kSourceSquare:
+    case kSourceSaw:
+    case kSourceSineLfo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 template <typename T, size_t N>
 bool allFinite(const T (&values)[N])
 {
@@ -137,6 +153,109 @@ void zero(T (&values)[N])
     std::memset(values, 0, sizeof(values));
 }
 } // namespace
+
+KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    PresetRecord& rec = *currentRecord;
+    const ModRuntime& rt = *runtime;
+    const int64_t m = p.m;
+    const float x = p.inputSource    ? blockBuffers[m][ch][si]
+                    : p.silentSource ? 0.0f
+                                     : sourceValue(m, ch, si, k.phaseStep);
+    float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+    if (p.delay)
+    {
+        if (p.line[ch] != nullptr)
+            y = delayOnLine(p.line[ch], m, ch, y, si);
+    }
+    else if (p.filter)
+        y = filterSample(m, ch, y, k.invSr);
+    else if (p.process)
+        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+    // A runaway loop stops here: what overflowed is not passed on, and the
+    // block ends with a recovery.
+    if (!(std::fabs(y) <= FLT_MAX))
+    {
+        y = 0.0f;
+        nonFiniteSeen = true;
+    }
+    return y;
+}
+
+KORVANE_LOOP_STAGE void DspState::advanceClock()
+{
+    ModRuntime& rt = *runtime;
+    rt.writePos += 1;
+    writePosF += 1.0f;
+    if (int64_t(rt.writePos) > lineLength - 1)
+    {
+        rt.writePos -= uint64_t(lineLength);
+        writePosF = float(rt.writePos);
+    }
+}
+
+void DspState::runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const int64_t m = p.m;
+    if (n == 0)
+        return;
+    // Nothing sends it a pan input: the loop would only have cleared what
+    // was left of one.
+    for (int64_t ch = 0; ch < nch; ++ch)
+        rt.panSum[m][ch] = 0.0f;
+
+    const bool received = rec.ampModInputs[m][0] != 0 || rec.ampModInputs[m][1] != 0;
+    if (p.inputSource && !p.process && !p.send[0] && !p.send[1] && !received)
+    {
+        // The input as the block path left it, to the output: a loop the
+        // compiler can vectorise.
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            float* buf = blockBuffers[m][ch];
+            const float level = p.outLevel[ch];
+            const bool direct = p.output[ch] == OutputStep::Direct;
+            bool overflow = false;
+            for (uint64_t i = 0; i < n; ++i)
+            {
+                const float y = buf[i];
+                const bool over = !(std::fabs(y) <= FLT_MAX);
+                overflow |= over;
+                const float v = over ? 0.0f : y;
+                buf[i] = direct ? v * level : v;
+            }
+            if (overflow)
+                nonFiniteSeen = true;
+        }
+        return;
+    }
+
+    // The delay reads the write position as the loop would have moved it.
+    const uint64_t writePos = rt.writePos;
+    const float writePosFloat = writePosF;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        samplesLeft = int64_t(n - i);
+        const int64_t si = int64_t(i);
+        const auto step = [&](int64_t ch) __attribute__((always_inline))
+        {
+            const float y = moduleStep(p, ch, si, k);
+            if (p.send[ch])
+                sendModulation(m, ch, y, currentRecord->trackedFreq[m][ch], k.sampleRate);
+            if (p.output[ch] == OutputStep::Direct)
+                blockBuffers[m][ch][si] = y * p.outLevel[ch];
+        };
+        if (p.channels > 0)
+            step(0);
+        if (p.channels > 1)
+            step(1);
+        if (p.delay)
+            advanceClock();
+    }
+    rt.writePos = writePos;
+    writePosF = writePosFloat;
+}
 
 void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate)
 {
@@ -251,6 +370,24 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 for (int64_t ch = 0; ch < nch; ++ch)
                     rt.panSum[m][ch] = 0.0f;
 
+    const StepConstants k = {phaseStep, invSr, twoOverSr, sampleRate};
+    // Isolated modules first, each for the whole block; the loop below then
+    // runs only the others, sample by sample.
+    bool looped = false;
+    float isolatedOscFrequency = oscFrequency;
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        const ModulePlan& p = plan[q];
+        if (!p.isolated)
+        {
+            looped = true;
+            continue;
+        }
+        runIsolated(p, n, nch, k);
+        if (p.m == lastOscillator)
+            isolatedOscFrequency = oscFrequency;
+    }
+
     // The sample loop is compiled for the call's channel count, so that the
     // per-channel loops of its stages have constant bounds.
     const auto sampleLoop = [&](auto channels) __attribute__((always_inline))
@@ -261,34 +398,24 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             samplesLeft = int64_t(n - i);
             const int64_t si = int64_t(i);
 
-            for (int64_t k = 0; k < planCount; ++k)
+            for (int64_t q = 0; q < planCount; ++q)
             {
-                const ModulePlan& p = plan[k];
+                const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
+                if (p.isolated)
+                {
+                    // Its outputs, computed before the loop, join the sums in
+                    // module order.
+                    for (int64_t ch = 0; ch < kNch; ++ch)
+                        if (p.output[ch] == OutputStep::Direct)
+                            rt.outSum[ch] += blockBuffers[m][ch][si];
+                    continue;
+                }
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
                 {
-                    const float x = p.inputSource    ? blockBuffers[m][ch][si]
-                                    : p.silentSource ? 0.0f
-                                                     : sourceValue(m, ch, si, phaseStep);
-                    float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
-                    if (p.delay)
-                    {
-                        if (p.line[ch] != nullptr)
-                            y = delayOnLine(p.line[ch], m, ch, y, si);
-                    }
-                    else if (p.filter)
-                        y = filterSample(m, ch, y, invSr);
-                    else if (p.process)
-                        y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
-                    // A runaway loop stops here: what overflowed is not passed on,
-                    // and the block ends with a recovery.
-                    if (!(std::fabs(y) <= FLT_MAX))
-                    {
-                        y = 0.0f;
-                        nonFiniteSeen = true;
-                    }
+                    const float y = moduleStep(p, ch, si, k);
                     if (p.send[ch])
                         sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
                     outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch);
@@ -302,23 +429,48 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     rt.panSum[m][ch] = 0.0f;
             }
 
-            sampleOutput(out, si, kNch, replace, threshold);
-
-            rt.writePos += 1;
-            writePosF += 1.0f;
-            if (int64_t(rt.writePos) > lineLength - 1)
+            for (int64_t ch = 0; ch < kNch; ++ch)
             {
-                rt.writePos -= uint64_t(lineLength);
-                writePosF = float(rt.writePos);
+                outMix[ch][si] = rt.outSum[ch];
+                rt.outSum[ch] = 0.0f;
             }
+            advanceClock();
         }
     };
-    if (nch == 2)
-        sampleLoop(std::integral_constant<int64_t, 2>());
-    else if (nch == 1)
-        sampleLoop(std::integral_constant<int64_t, 1>());
+    if (looped)
+    {
+        if (nch == 2)
+            sampleLoop(std::integral_constant<int64_t, 2>());
+        else if (nch == 1)
+            sampleLoop(std::integral_constant<int64_t, 1>());
+        else
+            sampleLoop(std::integral_constant<int64_t, 0>());
+    }
     else
-        sampleLoop(std::integral_constant<int64_t, 0>());
+    {
+        // Only isolated modules: their outputs are summed a channel at a
+        // time, in module order, as the loop would add them.
+        for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            float* mix = outMix[ch];
+            std::memset(mix, 0, size_t(n) * sizeof(float));
+            for (int64_t q = 0; q < planCount; ++q)
+                if (plan[q].output[ch] == OutputStep::Direct)
+                {
+                    const float* c = blockBuffers[plan[q].m][ch];
+                    for (uint64_t i = 0; i < n; ++i)
+                        mix[i] += c[i];
+                }
+        }
+        for (uint64_t i = 0; i < n; ++i)
+            advanceClock();
+    }
+    if (lastOscillator >= 0 && n != 0 && plan[planIndex[lastOscillator]].isolated)
+        oscFrequency = isolatedOscFrequency;
+
+    // The limiter runs over the finished sums.
+    for (uint64_t i = 0; i < n; ++i)
+        sampleOutput(out, int64_t(i), nch, replace, threshold);
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
@@ -520,6 +672,39 @@ void DspState::planBlock(int64_t nch)
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
             p.send[ch] = sends[0] || sends[1]
                 || (ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0));
+    }
+
+    // Shared per-sample state keeps modules in the loop: the noise draws
+    // interleave between noise sources, and a pitch tracker reads the
+    // latest oscillator's frequency and the write position.
+    int64_t noiseSources = 0;
+    bool tracker = false;
+    lastOscillator = -1;
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        const int64_t m = plan[q].m;
+        planIndex[m] = q;
+        noiseSources += rec.sourceType[m] == kSourceNoise ? 1 : 0;
+        tracker = tracker || rec.processType[m] == kProcessPitchTrack;
+        if (isOscillatorSource(rec.sourceType[m]))
+            lastOscillator = m;
+    }
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        ModulePlan& p = plan[q];
+        const int64_t m = p.m;
+        const uint16_t source = rec.sourceType[m];
+        bool alone = rec.processType[m] != kProcessPitchTrack && !(tracker && isOscillatorSource(source))
+            && !(source == kSourceNoise && noiseSources > 1);
+        for (int64_t r = 0; r < planCount && alone; ++r)
+            for (int o = 0; o < 2; ++o)
+            {
+                const int64_t j = plan[r].m;
+                const int t = sendTarget[j][o];
+                if (t >= 0 && (j == m) != (t == m))
+                    alone = false;
+            }
+        p.isolated = alone;
     }
 }
 

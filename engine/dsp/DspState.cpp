@@ -34,6 +34,8 @@ DspState::~DspState()
             buffer = nullptr;
         }
     std::free(monoRight);
+    for (float* mix : outMix)
+        std::free(mix);
 }
 
 void DspState::clearBuffers()
@@ -60,6 +62,11 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
         }
     std::free(monoRight);
     monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
+    for (float*& mix : outMix)
+    {
+        std::free(mix);
+        mix = static_cast<float*>(std::calloc(samples, sizeof(float)));
+    }
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

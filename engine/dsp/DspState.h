@@ -129,7 +129,8 @@ public:
     };
     static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
     void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
-    // threshold: the limiter threshold, read once for the block.
+    // The limiter and clip for sample i of the block's channel sums (outMix),
+    // written to the host's buffers; threshold: read once for the block.
     void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
@@ -215,6 +216,11 @@ public:
         bool delay;
         // The process is one of the two-pole filters, called directly.
         bool filter;
+        // Nothing else in the program sends to the module, it sends to no
+        // other module, and it shares no per-sample state with one: it runs
+        // for the whole block before the sample loop (runIsolated), which
+        // then only adds its stored outputs in their place.
+        bool isolated;
         bool send[kChannelCount];
         float* line[kChannelCount];
         // How y reaches the channel sums, per channel (OutputStage.h).
@@ -222,6 +228,31 @@ public:
         float outLevel[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
+    // The block constants every module step reads.
+    struct StepConstants
+    {
+        float phaseStep;
+        float invSr;
+        float twoOverSr;
+        float sampleRate;
+    };
+    // Sub-steps 1 to 5 of the step of a planned module for channel ch of
+    // sample si: the value its output step receives.
+    float moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    // The write position's step after each sample.
+    void advanceClock();
+    // An isolated module's steps for the whole block, in the order the
+    // sample loop would take them; its output contributions are left in its
+    // block buffers.
+    void runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
+    // The sum of every module's output for each channel and sample of the
+    // block, in module order, before the limiter (blockSize samples each).
+    float* outMix[kChannelCount] = {};
+    // Each planned module's entry in plan.
+    int64_t planIndex[kModuleCount] = {};
+    // The last module in order whose step advances an oscillator, -1 for
+    // none: its frequency is what oscFrequency holds after a block.
+    int64_t lastOscillator = -1;
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};

@@ -117,22 +117,6 @@ float* additiveSum(ModRuntime& rt, uint16_t kind, bool tracker, int t)
     }
 }
 
-// Sources whose step advances an oscillator phase (and sets oscFrequency).
-bool isOscillatorSource(uint16_t source)
-{
-    switch (source)
-    {
-    case kSourceSine:
-    case kSourceTriangle:
-    case kSourceSquare:
-    case kSourceSaw:
-    case kSourceSineLfo:
-        return true;
-    default:
-        return false;
-    }
-}
-
 template <typename T, size_t N>
 bool allFinite(const T (&values)[N])
 {
@@ -194,7 +178,7 @@ KORVANE_LOOP_STAGE void DspState::advanceClock()
     }
 }
 
-void DspState::runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k)
+void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k)
 {
     const PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -209,21 +193,18 @@ void DspState::runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const S
     const bool received = rec.ampModInputs[m][0] != 0 || rec.ampModInputs[m][1] != 0;
     if (p.inputSource && !p.process && !p.send[0] && !p.send[1] && !received)
     {
-        // The input as the block path left it, to the output: a loop the
-        // compiler can vectorise.
+        // The input as the block path left it: only the overflow test, in a
+        // loop the compiler can vectorise.
         for (int64_t ch = 0; ch < p.channels; ++ch)
         {
             float* buf = blockBuffers[m][ch];
-            const float level = p.outLevel[ch];
-            const bool direct = p.output[ch] == OutputStep::Direct;
             bool overflow = false;
             for (uint64_t i = 0; i < n; ++i)
             {
                 const float y = buf[i];
                 const bool over = !(std::fabs(y) <= FLT_MAX);
                 overflow |= over;
-                const float v = over ? 0.0f : y;
-                buf[i] = direct ? v * level : v;
+                buf[i] = over ? 0.0f : y;
             }
             if (overflow)
                 nonFiniteSeen = true;
@@ -243,8 +224,7 @@ void DspState::runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const S
             const float y = moduleStep(p, ch, si, k);
             if (p.send[ch])
                 sendModulation(m, ch, y, currentRecord->trackedFreq[m][ch], k.sampleRate);
-            if (p.output[ch] == OutputStep::Direct)
-                blockBuffers[m][ch][si] = y * p.outLevel[ch];
+            blockBuffers[m][ch][si] = y;
         };
         if (p.channels > 0)
             step(0);
@@ -371,23 +351,6 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     rt.panSum[m][ch] = 0.0f;
 
     const StepConstants k = {phaseStep, invSr, twoOverSr, sampleRate};
-    // Isolated modules first, each for the whole block; the loop below then
-    // runs only the others, sample by sample.
-    bool looped = false;
-    float isolatedOscFrequency = oscFrequency;
-    for (int64_t q = 0; q < planCount; ++q)
-    {
-        const ModulePlan& p = plan[q];
-        if (!p.isolated)
-        {
-            looped = true;
-            continue;
-        }
-        runIsolated(p, n, nch, k);
-        if (p.m == lastOscillator)
-            isolatedOscFrequency = oscFrequency;
-    }
-
     // The sample loop is compiled for the call's channel count, so that the
     // per-channel loops of its stages have constant bounds.
     const auto sampleLoop = [&](auto channels) __attribute__((always_inline))
@@ -402,15 +365,6 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             {
                 const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
-                if (p.isolated)
-                {
-                    // Its outputs, computed before the loop, join the sums in
-                    // module order.
-                    for (int64_t ch = 0; ch < kNch; ++ch)
-                        if (p.output[ch] == OutputStep::Direct)
-                            rt.outSum[ch] += blockBuffers[m][ch][si];
-                    continue;
-                }
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
@@ -429,15 +383,13 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     rt.panSum[m][ch] = 0.0f;
             }
 
+            sampleOutput(out, si, kNch, replace, threshold, rt.outSum);
             for (int64_t ch = 0; ch < kNch; ++ch)
-            {
-                outMix[ch][si] = rt.outSum[ch];
                 rt.outSum[ch] = 0.0f;
-            }
             advanceClock();
         }
     };
-    if (looped)
+    if (!wholeBlocks)
     {
         if (nch == 2)
             sampleLoop(std::integral_constant<int64_t, 2>());
@@ -448,29 +400,28 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     }
     else
     {
-        // Only isolated modules: their outputs are summed a channel at a
-        // time, in module order, as the loop would add them.
+        // Modules that share nothing run one after the other, each for the
+        // whole block, and their outputs are summed a channel at a time in
+        // module order, as the loop would add them.
+        for (int64_t q = 0; q < planCount; ++q)
+            runWholeBlock(plan[q], n, nch, k);
+        std::memset(outMix, 0, size_t(n) * kChannelCount * sizeof(float));
         for (int64_t ch = 0; ch < nch; ++ch)
-        {
-            float* mix = outMix[ch];
-            std::memset(mix, 0, size_t(n) * sizeof(float));
             for (int64_t q = 0; q < planCount; ++q)
                 if (plan[q].output[ch] == OutputStep::Direct)
                 {
-                    const float* c = blockBuffers[plan[q].m][ch];
+                    const float* y = blockBuffers[plan[q].m][ch];
+                    const float level = plan[q].outLevel[ch];
+                    float* mix = outMix + ch;
                     for (uint64_t i = 0; i < n; ++i)
-                        mix[i] += c[i];
+                        mix[i * kChannelCount] += y[i] * level;
                 }
-        }
         for (uint64_t i = 0; i < n; ++i)
+        {
+            sampleOutput(out, int64_t(i), nch, replace, threshold, outMix + i * kChannelCount);
             advanceClock();
+        }
     }
-    if (lastOscillator >= 0 && n != 0 && plan[planIndex[lastOscillator]].isolated)
-        oscFrequency = isolatedOscFrequency;
-
-    // The limiter runs over the finished sums.
-    for (uint64_t i = 0; i < n; ++i)
-        sampleOutput(out, int64_t(i), nch, replace, threshold);
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
@@ -674,37 +625,24 @@ void DspState::planBlock(int64_t nch)
                 || (ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0));
     }
 
-    // Shared per-sample state keeps modules in the loop: the noise draws
-    // interleave between noise sources, and a pitch tracker reads the
-    // latest oscillator's frequency and the write position.
+    // The whole block module by module when no module feeds another. Shared
+    // per-sample state keeps the sample loop: the noise draws interleave
+    // between noise sources, and a pitch tracker reads the latest
+    // oscillator's frequency and the write position.
     int64_t noiseSources = 0;
-    bool tracker = false;
-    lastOscillator = -1;
+    wholeBlocks = true;
     for (int64_t q = 0; q < planCount; ++q)
     {
         const int64_t m = plan[q].m;
-        planIndex[m] = q;
         noiseSources += rec.sourceType[m] == kSourceNoise ? 1 : 0;
-        tracker = tracker || rec.processType[m] == kProcessPitchTrack;
-        if (isOscillatorSource(rec.sourceType[m]))
-            lastOscillator = m;
-    }
-    for (int64_t q = 0; q < planCount; ++q)
-    {
-        ModulePlan& p = plan[q];
-        const int64_t m = p.m;
-        const uint16_t source = rec.sourceType[m];
-        bool alone = rec.processType[m] != kProcessPitchTrack && !(tracker && isOscillatorSource(source))
-            && !(source == kSourceNoise && noiseSources > 1);
-        for (int64_t r = 0; r < planCount && alone; ++r)
-            for (int o = 0; o < 2; ++o)
-            {
-                const int64_t j = plan[r].m;
-                const int t = sendTarget[j][o];
-                if (t >= 0 && (j == m) != (t == m))
-                    alone = false;
-            }
-        p.isolated = alone;
+        if (rec.processType[m] == kProcessPitchTrack || noiseSources > 1)
+            wholeBlocks = false;
+        for (int o = 0; o < 2; ++o)
+            if (sendTarget[m][o] >= 0 && sendTarget[m][o] != m)
+                wholeBlocks = false;
+        // A module panning itself adds to both sums within its step.
+        if (plan[q].output[0] == OutputStep::Panned || plan[q].output[1] == OutputStep::Panned)
+            wholeBlocks = false;
     }
 }
 

@@ -34,8 +34,7 @@ DspState::~DspState()
             buffer = nullptr;
         }
     std::free(monoRight);
-    for (float* mix : outMix)
-        std::free(mix);
+    std::free(outMix);
 }
 
 void DspState::clearBuffers()
@@ -62,11 +61,8 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
         }
     std::free(monoRight);
     monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
-    for (float*& mix : outMix)
-    {
-        std::free(mix);
-        mix = static_cast<float*>(std::calloc(samples, sizeof(float)));
-    }
+    std::free(outMix);
+    outMix = static_cast<float*>(std::calloc(samples * kChannelCount, sizeof(float)));
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

@@ -129,9 +129,9 @@ public:
     };
     static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
     void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
-    // The limiter and clip for sample i of the block's channel sums (outMix),
-    // written to the host's buffers; threshold: read once for the block.
-    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
+    // The limiter and clip for sample i, from its channel sums, written to
+    // the host's buffers; threshold: read once for the block.
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold, const float* sums);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
     void setLimiterRate(float r);
@@ -216,11 +216,6 @@ public:
         bool delay;
         // The process is one of the two-pole filters, called directly.
         bool filter;
-        // Nothing else in the program sends to the module, it sends to no
-        // other module, and it shares no per-sample state with one: it runs
-        // for the whole block before the sample loop (runIsolated), which
-        // then only adds its stored outputs in their place.
-        bool isolated;
         bool send[kChannelCount];
         float* line[kChannelCount];
         // How y reaches the channel sums, per channel (OutputStage.h).
@@ -241,18 +236,16 @@ public:
     float moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
     // The write position's step after each sample.
     void advanceClock();
-    // An isolated module's steps for the whole block, in the order the
-    // sample loop would take them; its output contributions are left in its
+    // No module sends to another in this block: each runs for the whole
+    // block in turn (runWholeBlock), instead of the sample loop.
+    bool wholeBlocks = false;
+    // A module's steps for the whole block, in the order the sample loop
+    // would take them; the values its output steps receive are left in its
     // block buffers.
-    void runIsolated(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
-    // The sum of every module's output for each channel and sample of the
-    // block, in module order, before the limiter (blockSize samples each).
-    float* outMix[kChannelCount] = {};
-    // Each planned module's entry in plan.
-    int64_t planIndex[kModuleCount] = {};
-    // The last module in order whose step advances an oscillator, -1 for
-    // none: its frequency is what oscFrequency holds after a block.
-    int64_t lastOscillator = -1;
+    void runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
+    // For whole-block runs, the sum of every module's output for each
+    // sample and channel, in module order (blockSize frames, interleaved).
+    float* outMix = nullptr;
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};

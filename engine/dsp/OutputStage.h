@@ -47,14 +47,14 @@ KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64
         moduleOutput(m, ch, y, nch);
 }
 
-KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold)
+KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold, const float* sums)
 {
     const ModRuntime& rt = *runtime;
 
     float peak = 0.0f;
     for (int64_t ch = 0; ch < nch; ++ch)
     {
-        float s = outMix[ch][i] * rt.outScale[ch];
+        float s = sums[ch] * rt.outScale[ch];
         // An overflowing sum must not reach the host nor the limiter, whose
         // envelope would never decay from it.
         if (!(std::fabs(s) <= FLT_MAX))

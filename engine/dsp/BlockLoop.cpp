@@ -138,15 +138,21 @@ void zero(T (&values)[N])
 }
 } // namespace
 
-KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+KORVANE_LOOP_STAGE float DspState::sourceStage(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
 {
-    PresetRecord& rec = *currentRecord;
-    const ModRuntime& rt = *runtime;
     const int64_t m = p.m;
-    const float x = p.inputSource    ? blockBuffers[m][ch][si]
-                    : p.silentSource ? 0.0f
-                                     : sourceValue(m, ch, si, k.phaseStep);
-    float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+    return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
+}
+
+KORVANE_LOOP_STAGE float DspState::receiveStage(const ModulePlan& p, int64_t ch, float x)
+{
+    const int64_t m = p.m;
+    return (runtime->mixCount[m][ch] != 0 || currentRecord->ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+}
+
+KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
     if (p.delay)
     {
         if (p.line[ch] != nullptr)
@@ -156,6 +162,11 @@ KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, i
         y = filterSample(m, ch, y, k.invSr);
     else if (p.process)
         y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+    return passFinite(y);
+}
+
+KORVANE_LOOP_STAGE float DspState::passFinite(float y)
+{
     // A runaway loop stops here: what overflowed is not passed on, and the
     // block ends with a recovery.
     if (!(std::fabs(y) <= FLT_MAX))
@@ -164,6 +175,27 @@ KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, i
         nonFiniteSeen = true;
     }
     return y;
+}
+
+KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate)
+{
+    if (!p.send[ch])
+        return;
+    if (p.plainSends[ch])
+    {
+        // Fixed amounts, each added to one accumulator.
+        if (float* sum = p.sendTo[ch][0])
+            *sum += p.sendAmount[0] * y;
+        if (float* sum = p.sendTo[ch][1])
+            *sum += p.sendAmount[1] * y;
+        return;
+    }
+    sendModulation(p.m, ch, y, currentRecord->trackedFreq[p.m][ch], sampleRate);
+}
+
+KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    return processStage(p, ch, receiveStage(p, ch, sourceStage(p, ch, si, k)), si, k);
 }
 
 KORVANE_LOOP_STAGE void DspState::advanceClock()
@@ -222,8 +254,7 @@ void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const
         const auto step = [&](int64_t ch) __attribute__((always_inline))
         {
             const float y = moduleStep(p, ch, si, k);
-            if (p.send[ch])
-                sendModulation(m, ch, y, currentRecord->trackedFreq[m][ch], k.sampleRate);
+            sendStage(p, ch, y, k.sampleRate);
             blockBuffers[m][ch][si] = y;
         };
         if (p.channels > 0)
@@ -370,15 +401,41 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
                 {
                     const float y = moduleStep(p, ch, si, k);
-                    if (p.send[ch])
-                        sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
+                    sendStage(p, ch, y, sampleRate);
                     outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch);
                 };
                 static_assert(kChannelCount == 2);
-                if (p.channels > 0)
-                    step(0);
-                if (p.channels > 1)
-                    step(1);
+                if (p.paired)
+                {
+                    // Both channels a stage at a time: each stage of a
+                    // channel reads only that channel's entries, and those
+                    // its module shares (the memos, delayOffset) are left
+                    // as the channel order leaves them.
+                    float y0 = receiveStage(p, 0, sourceStage(p, 0, si, k));
+                    float y1 = receiveStage(p, 1, sourceStage(p, 1, si, k));
+                    if (p.delayPair)
+                    {
+                        delayPairOnLines(p.line, m, y0, y1);
+                        y0 = passFinite(y0);
+                        y1 = passFinite(y1);
+                    }
+                    else
+                    {
+                        y0 = processStage(p, 0, y0, si, k);
+                        y1 = processStage(p, 1, y1, si, k);
+                    }
+                    sendStage(p, 0, y0, sampleRate);
+                    sendStage(p, 1, y1, sampleRate);
+                    outputStep(p.output[0], p.outLevel[0], m, 0, y0, kNch);
+                    outputStep(p.output[1], p.outLevel[1], m, 1, y1, kNch);
+                }
+                else
+                {
+                    if (p.channels > 0)
+                        step(0);
+                    if (p.channels > 1)
+                        step(1);
+                }
                 for (int64_t ch = 0; ch < kNch; ++ch)
                     rt.panSum[m][ch] = 0.0f;
             }
@@ -599,6 +656,9 @@ void DspState::planBlock(int64_t nch)
         p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
         p.delay = p.process && rec.processType[m] == kProcessDelay;
+        // A pitch tracker reads oscFrequency, which the other channel's
+        // source step sets: its channels keep their order.
+        p.paired = p.channels == 2 && rec.processType[m] != kProcessPitchTrack;
         p.filter = p.process
             && (rec.processType[m] == kProcessLowPass || rec.processType[m] == kProcessHighPass
                 || rec.processType[m] == kProcessBandPass);
@@ -608,6 +668,10 @@ void DspState::planBlock(int64_t nch)
             p.output[ch] = ch < p.channels ? chooseOutputStep(rec, rt, m, ch) : OutputStep::Silent;
             p.outLevel[ch] = rec.outLevel[m][ch];
         }
+        // Both lines read in one pass once both are written: only when
+        // neither channel's reads can reach the other's line.
+        p.delayPair = p.paired && p.line[0] != nullptr && p.line[1] != nullptr && delayChangedInBlock[m] == 0
+            && lineMask < uint64_t(lineLength);
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)
@@ -621,8 +685,19 @@ void DspState::planBlock(int64_t nch)
                 sendSum[m][ch][o] = sum != nullptr ? sum + ch * stride : nullptr;
         }
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
-            p.send[ch] = sends[0] || sends[1]
-                || (ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0));
+        {
+            const bool amountModulated = ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0);
+            p.send[ch] = sends[0] || sends[1] || amountModulated;
+            p.plainSends[ch] = !amountModulated;
+            for (int o = 0; o < 2; ++o)
+            {
+                p.sendTo[ch][o] = sendSum[m][ch][o];
+                if (sends[o] && sendSum[m][ch][o] == nullptr)
+                    p.plainSends[ch] = false;
+            }
+        }
+        p.sendAmount[0] = rec.modAmount[m][0];
+        p.sendAmount[1] = rec.modAmount[m][1];
     }
 
     // The whole block module by module when no module feeds another. Shared

@@ -101,6 +101,11 @@ public:
     float delaySample(int64_t m, int64_t ch, float y, int64_t i);
     // delaySample once the line is known to be usable (usableLine).
     float delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i);
+    // The delay time of channel ch for this sample (sets delayOffset[m]).
+    float delayTime(int64_t m, int64_t ch);
+    // delayOnLine for both channels of a module without a fade, the two
+    // reads in the lanes of one vector; lines may not overlap.
+    void delayPairOnLines(float* const* lines, int64_t m, float& y0, float& y1);
     float pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate);
     void envFollowBlock(int64_t m, int64_t n, int64_t nch);
     void dcOffsetBlock(int64_t m, int64_t n, int64_t nch);
@@ -216,7 +221,16 @@ public:
         bool delay;
         // The process is one of the two-pole filters, called directly.
         bool filter;
+        // Two channels, run a stage at a time (channel 0, then 1).
+        bool paired;
+        // Paired, with both delay lines read together (delayPairOnLines).
+        bool delayPair;
         bool send[kChannelCount];
+        // Every send of the channel adds a fixed amount times y to one
+        // accumulator (sendTo, none for an output that sends nothing).
+        bool plainSends[kChannelCount];
+        float* sendTo[kChannelCount][2];
+        float sendAmount[2];
         float* line[kChannelCount];
         // How y reaches the channel sums, per channel (OutputStage.h).
         OutputStep output[kChannelCount];
@@ -232,8 +246,16 @@ public:
         float sampleRate;
     };
     // Sub-steps 1 to 5 of the step of a planned module for channel ch of
-    // sample si: the value its output step receives.
+    // sample si: the value its output step receives. Its stages: the source
+    // value, the modulation received, the process with the overflow test.
     float moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float sourceStage(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float receiveStage(const ModulePlan& p, int64_t ch, float x);
+    float processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
+    // Sub-step 6: the send step of channel ch, if it has one.
+    void sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate);
+    // The overflow test that ends the process stage.
+    float passFinite(float y);
     // The write position's step after each sample.
     void advanceClock();
     // No module sends to another in this block: each runs for the whole

@@ -147,7 +147,9 @@ KORVANE_LOOP_STAGE float DspState::sourceStage(const ModulePlan& p, int64_t ch, 
 KORVANE_LOOP_STAGE float DspState::receiveStage(const ModulePlan& p, int64_t ch, float x)
 {
     const int64_t m = p.m;
-    return (runtime->mixCount[m][ch] != 0 || currentRecord->ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+    if (p.mixIn[ch] || (p.ampIn[ch] && currentRecord->ampModInputs[m][ch] != 0))
+        return receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces);
+    return x;
 }
 
 KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
@@ -342,7 +344,10 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     {
         rt.clearPoolRequest = 0;
         pitchReady = 0;
-        std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+        // Only what lines have covered since the last clear can be other
+        // than zero.
+        std::memset(delayPool, 0, size_t(poolWrittenEnd) * sizeof(float));
+        poolWrittenEnd = 0;
         for (int m = 0; m < kModuleCount; ++m)
             lastDelay[m] = rec.timeSamples[m];
     }
@@ -584,6 +589,8 @@ void DspState::analyseRouting(int64_t nch)
                 const int64_t start = line * lineLength;
                 const bool fits = start >= 0 && start + lineReach < kDelayPoolSize;
                 delayLines[m][ch] = fits ? delayPool + start : nullptr;
+                if (fits && start + lineReach + 1 > poolWrittenEnd)
+                    poolWrittenEnd = start + lineReach + 1;
             }
             else
                 delayLines[m][ch] = nullptr;
@@ -696,9 +703,29 @@ void DspState::planBlock(int64_t nch)
                     p.plainSends[ch] = false;
             }
         }
+        p.mixReplaces = rec.sourceType[m] == kSourceNoOsc || rec.sourceType[m] == kSourceSineLfo;
+        for (int64_t ch = 0; ch < kChannelCount; ++ch)
+        {
+            p.mixIn[ch] = ch < nch && rt.mixCount[m][ch] != 0;
+            // Left from the record or an earlier block, or sent in this one
+            // (marked below).
+            p.ampIn[ch] = rec.ampModInputs[m][ch] != 0;
+        }
         p.sendAmount[0] = rec.modAmount[m][0];
         p.sendAmount[1] = rec.modAmount[m][1];
     }
+
+    for (int64_t q = 0; q < planCount; ++q)
+        for (int o = 0; o < 2; ++o)
+        {
+            const int64_t m = plan[q].m;
+            const uint16_t kind = rec.modType[m][o];
+            const int t = sendTarget[m][o];
+            if (t >= 0 && (kind == kModAmpl || kind == kModRing))
+                for (int64_t r = 0; r < planCount; ++r)
+                    if (plan[r].m == t)
+                        plan[r].ampIn[0] = plan[r].ampIn[1] = true;
+        }
 
     // The whole block module by module when no module feeds another. Shared
     // per-sample state keeps the sample loop: the noise draws interleave

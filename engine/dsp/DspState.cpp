@@ -45,6 +45,7 @@ void DspState::clearBuffers()
                 if (buffer != nullptr)
                     std::memset(buffer, 0, size_t(blockSize) * sizeof(float));
     std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+    poolWrittenEnd = 0;
 }
 
 bool DspState::resizeBlockBuffers(int64_t newSize)

@@ -117,7 +117,9 @@ public:
     // ---- modulation routing (Modulation.h, inline for the loop) ----
     // Audio thread, inside processSamples.
     // Mix and amplitude inputs of module m, channel ch, turn x into y.
-    float receiveModulation(int64_t m, int64_t ch, float x);
+    // mixed: the channel has mix inputs this block; mixReplaces: they
+    // replace x (a source without a signal of its own) rather than add to it.
+    float receiveModulation(int64_t m, int64_t ch, float x, bool mixed, bool mixReplaces);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
@@ -144,6 +146,9 @@ public:
     // ---- fields ----
 
     float* delayPool = nullptr;
+    // The end of the part of the pool that lines have covered since it was
+    // last cleared; beyond it the pool is all zeros.
+    int64_t poolWrittenEnd = 0;
     float* amdfTable = nullptr;
     float* pitchScratch = nullptr;
     float* blockBuffers[kModuleCount][kChannelCount] = {};
@@ -223,6 +228,11 @@ public:
         bool filter;
         // Two channels, run a stage at a time (channel 0, then 1).
         bool paired;
+        // The channel has mix inputs; the mix replaces the source value.
+        bool mixIn[kChannelCount];
+        bool mixReplaces;
+        // The channel may receive an amplitude or ring input this block.
+        bool ampIn[kChannelCount];
         // Paired, with both delay lines read together (delayPairOnLines).
         bool delayPair;
         bool send[kChannelCount];

@@ -411,6 +411,13 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             {
                 const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
+                if (p.passThrough)
+                {
+                    for (int64_t ch = 0; ch < kNch; ++ch)
+                        if (p.output[ch] == OutputStep::Direct)
+                            rt.outSum[ch] += blockBuffers[m][ch][si] * p.outLevel[ch];
+                    continue;
+                }
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
@@ -465,6 +472,11 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     };
     if (!wholeBlocks)
     {
+        // Their overflow test for the whole block, and their pan inputs,
+        // which nothing fills, cleared.
+        for (int64_t q = 0; q < planCount; ++q)
+            if (plan[q].passThrough)
+                runWholeBlock(plan[q], n, nch, k);
         if (nch == 2)
             sampleLoop(std::integral_constant<int64_t, 2>());
         else if (nch == 1)
@@ -757,6 +769,21 @@ void DspState::planBlock(int64_t nch)
         // A module panning itself adds to both sums within its step.
         if (plan[q].output[0] == OutputStep::Panned || plan[q].output[1] == OutputStep::Panned)
             wholeBlocks = false;
+    }
+
+    // Inputs that nothing modulates and that send nothing: the loop only
+    // adds them to the sums.
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        ModulePlan& p = plan[q];
+        const int64_t m = p.m;
+        bool unfed = true;
+        for (int64_t r = 0; r < planCount; ++r)
+            for (int o = 0; o < 2; ++o)
+                unfed = unfed && sendTarget[plan[r].m][o] != m;
+        p.passThrough = !wholeBlocks && unfed && p.inputSource && !p.process && !p.send[0] && !p.send[1]
+            && !p.mixIn[0] && !p.mixIn[1] && !p.ampIn[0] && !p.ampIn[1] && p.output[0] != OutputStep::Panned
+            && p.output[1] != OutputStep::Panned;
     }
 }
 

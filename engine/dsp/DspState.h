@@ -228,6 +228,10 @@ public:
         bool filter;
         // Two channels, run a stage at a time (channel 0, then 1).
         bool paired;
+        // An input that nothing modulates, without a per-sample process and
+        // sends: its overflow test runs for the whole block (runWholeBlock),
+        // and the loop only adds it to the sums.
+        bool passThrough;
         // The channel has mix inputs; the mix replaces the source value.
         bool mixIn[kChannelCount];
         bool mixReplaces;

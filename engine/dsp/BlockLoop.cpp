@@ -199,11 +199,12 @@ KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, flo
         return;
     if (p.plainSends[ch])
     {
-        // Fixed amounts, each added to one accumulator.
+        // Fixed amounts, each added to one accumulator; the factor of the
+        // kinds not scaled by their target is 1, which changes nothing.
         if (float* sum = p.sendTo[ch][0])
-            *sum += p.sendAmount[0] * y;
+            *sum += p.sendAmount[0] * y * p.sendFactor[0];
         if (float* sum = p.sendTo[ch][1])
-            *sum += p.sendAmount[1] * y;
+            *sum += p.sendAmount[1] * y * p.sendFactor[1];
         return;
     }
     sendModulation(p.m, ch, y, currentRecord->trackedFreq[p.m][ch], sampleRate);
@@ -723,7 +724,29 @@ void DspState::planBlock(int64_t nch)
             for (int o = 0; o < 2; ++o)
             {
                 p.sendTo[ch][o] = sendSum[m][ch][o];
-                if (sends[o] && sendSum[m][ch][o] == nullptr)
+                p.sendFactor[o] = 1.0f;
+                // The kinds scaled by a value of the target's add a * y
+                // times that value.
+                const int t = sendTarget[m][o];
+                if (sends[o] && !tracker && p.sendTo[ch][o] == nullptr)
+                    switch (rec.modType[m][o])
+                    {
+                    case kModFreq:
+                        p.sendTo[ch][o] = &rt.freqModSum[t][ch];
+                        p.sendFactor[o] = rec.frequency[t];
+                        break;
+                    case kModFilterFreq:
+                        p.sendTo[ch][o] = &rt.filterFreqModSum[t][ch];
+                        p.sendFactor[o] = rec.filterFreq[t];
+                        break;
+                    case kModFilterQ:
+                        p.sendTo[ch][o] = &rt.filterQModSum[t][ch];
+                        p.sendFactor[o] = rec.filterQ[t];
+                        break;
+                    default:
+                        break;
+                    }
+                if (sends[o] && p.sendTo[ch][o] == nullptr)
                     p.plainSends[ch] = false;
             }
         }

@@ -240,11 +240,14 @@ public:
         // Paired, with both delay lines read together (delayPairOnLines).
         bool delayPair;
         bool send[kChannelCount];
-        // Every send of the channel adds a fixed amount times y to one
-        // accumulator (sendTo, none for an output that sends nothing).
+        // Every send of the channel adds a fixed amount times y times a
+        // factor to one accumulator (sendTo, none for an output that sends
+        // nothing).
         bool plainSends[kChannelCount];
         float* sendTo[kChannelCount][2];
         float sendAmount[2];
+        // The target's value a send is scaled by, 1 for the unscaled kinds.
+        float sendFactor[2];
         float* line[kChannelCount];
         // How y reaches the channel sums, per channel (OutputStage.h).
         OutputStep output[kChannelCount];

@@ -7,6 +7,7 @@
 #include "engine/dsp/DspState.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -36,13 +37,15 @@ float difference(const float* line, uint64_t mask, bool filled, int64_t p, int64
 
 // The difference sums of many lags run as lanes of vectors: each lane keeps
 // its own order of additions, so every sum is the one difference() gives,
-// while several lanes share one subtraction and one addition. The samples
-// are laid out first, in rows of scratch: `now`, the window's samples
-// x(first + t * step), and `back`, a reversed row in which the lane of lag
-// firstLag + c * step finds x(first + t * step - lag) at rows - 1 - t + c.
+// while several lanes share one subtraction and one addition.
 typedef float Lanes __attribute__((vector_size(16)));
-typedef uint32_t LaneBits __attribute__((vector_size(16)));
+typedef int32_t LaneMask __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
+constexpr int kCoarseLanes = 4 * kLanes;
+// Rows summed between two looks at whether a group can still matter.
+constexpr int64_t kCheckRows = 32;
+// Samples below the longest lag that a group's unused lanes may read.
+constexpr int64_t kRegionPad = 4 * kCoarseLanes + 8;
 
 inline Lanes loadLanes(const float* from)
 {
@@ -51,73 +54,297 @@ inline Lanes loadLanes(const float* from)
     return v;
 }
 
+// |b - x| is |x - b|: a rounded difference only changes sign with its
+// operands.
 inline Lanes absLanes(Lanes v)
 {
-    const LaneBits magnitude = {0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu};
-    return Lanes(LaneBits(v) & magnitude);
+    const LaneMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+    return Lanes(LaneMask(v) & magnitude);
 }
 
-// out[i] = x(start + i * stride) for i < count (stride may be negative).
-void layOutRow(const float* line, uint64_t mask, bool filled, int64_t start, int64_t stride, int64_t count, float* out)
-{
-    const int64_t end = start + (count - 1) * stride;
-    const int64_t lowest = stride < 0 ? end : start;
-    const int64_t highest = stride < 0 ? start : end;
-    if (lowest >= 0 && uint64_t(highest) <= mask)
-    {
-        const float* x = line + start;
-        for (int64_t i = 0; i < count; ++i)
-            out[i] = x[i * stride];
-        return;
-    }
-    for (int64_t i = 0; i < count; ++i)
-        out[i] = lineSample(line, mask, filled, start + i * stride);
-}
-
-// The sums of kLanes * V consecutive lanes over rows samples; back is the
-// reversed row from its first lane on.
+// When a group of sums may stop: every term is >= 0, so a partial sum only
+// grows, and a lane whose partial sum is past the limit can no longer be
+// chosen. A lane is past it when above it, when equal to it where a tie
+// loses, and at once when it holds no lag of the search.
 template <int V>
-void laneSums(const float* now, const float* back, int64_t rows, float* out)
+struct Cutoff
+{
+    float limit = kNoCandidate;
+    LaneMask unused[V] = {};
+    LaneMask tieLoses[V] = {};
+};
+
+template <int V>
+inline bool pastCutoff(const Lanes* sum, const Cutoff<V>& cut)
+{
+    const Lanes limit = {cut.limit, cut.limit, cut.limit, cut.limit};
+    LaneMask all = {-1, -1, -1, -1};
+    for (int v = 0; v < V; ++v)
+        all &= cut.unused[v] | (sum[v] > limit) | ((sum[v] == limit) & cut.tieLoses[v]);
+    return (all[0] & all[1] & all[2] & all[3]) != 0;
+}
+
+// The sums of kLanes * V lanes over rows samples: row t compares now[t]
+// with the vectors at back + RowStep * t + VectorStep * v. True when every
+// sum is complete; false when the group stopped at the cutoff, out then
+// holding partial sums.
+template <int V, int RowStep, int VectorStep>
+bool laneSums(const float* now, const float* back, int64_t rows, const Cutoff<V>& cut, float* out)
 {
     Lanes sum[V];
     for (int v = 0; v < V; ++v)
         sum[v] = Lanes {0.0f, 0.0f, 0.0f, 0.0f};
-    for (int64_t t = 0; t < rows; ++t)
+    bool complete = true;
+    int64_t t = 0;
+    while (t < rows)
     {
-        const float s = now[t];
-        const Lanes x = {s, s, s, s};
-        const float* b = back + (rows - 1 - t);
+        const int64_t end = rows - t > kCheckRows ? t + kCheckRows : rows;
+        for (; t < end; ++t)
+        {
+            const float s = now[t];
+            const Lanes x = {s, s, s, s};
+            const float* b = back + RowStep * t;
 #pragma GCC unroll 4
-        for (int v = 0; v < V; ++v)
-            sum[v] += absLanes(x - loadLanes(b + kLanes * v));
+            for (int v = 0; v < V; ++v)
+                sum[v] += absLanes(loadLanes(b + VectorStep * v) - x);
+        }
+        if (t < rows && pastCutoff(sum, cut))
+        {
+            complete = false;
+            break;
+        }
     }
     __builtin_memcpy(out, sum, sizeof(sum));
+    return complete;
 }
 
-// The rows of one search: lags firstLag + c * step for c < lags, over a
-// window that ends at p. False when they do not fit the scratch.
-struct SearchRows
+// out[k - base] = x(k) for base <= k <= p.
+void copyRegion(const float* line, uint64_t mask, bool filled, int64_t base, int64_t p, float* out)
 {
-    float* now;
-    float* back;
-    int64_t rows;
+    int64_t k = base;
+    for (; k < 0; ++k)
+        out[k - base] = lineSample(line, mask, filled, k);
+    std::memcpy(out + (k - base), line + k, size_t(p - k + 1) * sizeof(float));
+}
+
+// The three best coarse lags, ordered by value and then by lag: the order a
+// visit in increasing lags with strict comparisons gives, whatever order
+// the lags are offered in. An empty place holds kNoCandidate.
+struct Candidates
+{
+    float value[3] = {kNoCandidate, kNoCandidate, kNoCandidate};
+    int64_t lag[3] = {-1, -1, -1};
+
+    bool ahead(int k, float v, int64_t l) const { return v < value[k] || (v == value[k] && l < lag[k]); }
+
+    void offer(float v, int64_t l)
+    {
+        for (int k = 0; k < 3; ++k)
+            if (ahead(k, v, l))
+            {
+                for (int j = 2; j > k; --j)
+                {
+                    value[j] = value[j - 1];
+                    lag[j] = lag[j - 1];
+                }
+                value[k] = v;
+                lag[k] = l;
+                return;
+            }
+    }
+
+    bool found(int k) const { return value[k] < kNoCandidate; }
 };
 
-bool layOutSearch(const float* line, uint64_t mask, bool filled, int64_t p, int64_t window, int64_t firstLag, int64_t lags,
-                  int64_t step, int64_t pad, bool withNow, float* scratch, SearchRows& out)
+// The search of one analysis over the window that ends at p.
+class LagSearch
 {
-    const int64_t rows = window / step + 1;
-    if (rows > kPitchRowSize || rows + lags + pad > kPitchRowSize)
-        return false;
-    out.now = scratch;
-    out.back = scratch + kPitchRowSize;
-    out.rows = rows;
-    const int64_t first = p - window;
-    if (withNow)
-        layOutRow(line, mask, filled, first, step, rows, out.now);
-    layOutRow(line, mask, filled, first - firstLag + (rows - 1) * step, -step, rows + lags + pad, out.back);
-    return true;
-}
+public:
+    LagSearch(DspState& dsp, const float* line, uint64_t mask, bool filled, int64_t p, int64_t lo, int64_t hi)
+        : table(dsp.amdfTable), line(line), mask(mask), filled(filled), p(p), window(dsp.pitchWindow), lo(lo), hi(hi)
+    {
+        coarseLags = hi > lo ? (hi - lo + 3) / 4 : 0;
+        coarseRows = window / 4 + 1;
+        // Every sample the sums read, x(base) .. x(p), as one run: the line
+        // itself when it holds them unwrapped, else a copy in scratch.
+        const int64_t first = p - window;
+        const int64_t base = first - hi - kRegionPad;
+        const bool direct = base >= 0;
+        const int64_t span = p - base + 1;
+        const int64_t backLength = coarseRows + coarseLags + kCoarseLanes;
+        vectors = window >= 0 && (direct ? 0 : span) + coarseRows + backLength <= kPitchScratchSize;
+        if (!vectors)
+            return;
+        float* scratch = dsp.pitchScratch;
+        const float* run = line + (direct ? base : 0);
+        if (!direct)
+        {
+            copyRegion(line, mask, filled, base, p, scratch);
+            run = scratch;
+            scratch += span;
+        }
+        win = run + (first - base);
+        // The coarse rows: `now`, the window's every fourth sample, and
+        // `back`, reversed, in which the lane of coarse lag c finds
+        // x(first + 4 * t - lo - 4 * c) at coarseRows - 1 - t + c.
+        now = scratch;
+        back = scratch + coarseRows;
+        for (int64_t t = 0; t < coarseRows; ++t)
+            now[t] = win[4 * t];
+        const float* top = win - lo + 4 * (coarseRows - 1);
+        for (int64_t j = 0; j < backLength; ++j)
+            back[j] = top[-4 * j];
+    }
+
+    // Coarse search: every fourth lag on every fourth sample, keeping the
+    // three best. The group of lags around the hint (the latest best lag)
+    // goes first, so that the other groups can stop once they cannot reach
+    // the third best.
+    Candidates coarse(int64_t hint)
+    {
+        Candidates best;
+        if (coarseLags == 0)
+            return best;
+        int64_t h0 = 0;
+        if (coarseLags > kCoarseLanes)
+        {
+            const int64_t c = hint <= lo ? 0 : (hint >= hi ? coarseLags - 1 : (hint - lo) / 4);
+            h0 = c - kCoarseLanes / 2;
+            h0 = h0 < 0 ? 0 : (h0 > coarseLags - kCoarseLanes ? coarseLags - kCoarseLanes : h0);
+        }
+        coarseGroup(best, h0, coarseLags - h0 < kCoarseLanes ? coarseLags - h0 : kCoarseLanes);
+        for (int64_t s = 0; s < h0; s += kCoarseLanes)
+            coarseGroup(best, s, h0 - s < kCoarseLanes ? h0 - s : kCoarseLanes);
+        for (int64_t s = h0 + kCoarseLanes; s < coarseLags; s += kCoarseLanes)
+            coarseGroup(best, s, coarseLags - s < kCoarseLanes ? coarseLags - s : kCoarseLanes);
+        return best;
+    }
+
+    // Fine search at full resolution around each candidate in turn; the
+    // best lag stays lag when no difference beats kNoCandidate. A lag that
+    // an earlier candidate's range held is not summed again: its sum is the
+    // same and cannot beat the best a second time.
+    int64_t fine(const Candidates& candidates, int64_t lag)
+    {
+        float best = kNoCandidate;
+        int64_t from[3] = {};
+        int64_t to[3] = {};
+        int ranges = 0;
+        for (int c = 0; c < 3; ++c)
+        {
+            if (!candidates.found(c))
+                continue;
+            const int64_t q = candidates.lag[c];
+            const int64_t a = q - 2 > lo ? q - 2 : lo;
+            const int64_t b = q + 3 < hi ? q + 3 : hi;
+            auto held = [&](int64_t l) {
+                for (int r = 0; r < ranges; ++r)
+                    if (l >= from[r] && l < to[r])
+                        return true;
+                return false;
+            };
+            for (int64_t start = a; start < b;)
+            {
+                if (held(start))
+                {
+                    ++start;
+                    continue;
+                }
+                int64_t end = start + 1;
+                while (end < b && !held(end))
+                    ++end;
+                fineGroup(start, end - start, best, lag);
+                start = end;
+            }
+            from[ranges] = a;
+            to[ranges] = b;
+            ++ranges;
+        }
+        return lag;
+    }
+
+private:
+    // Coarse lags lo + 4 * c for c0 <= c < c0 + count (count <= kCoarseLanes).
+    void coarseGroup(Candidates& best, int64_t c0, int64_t count)
+    {
+        float sums[kCoarseLanes];
+        bool complete = true;
+        if (vectors)
+        {
+            Cutoff<4> cut;
+            cut.limit = best.value[2];
+            for (int k = 0; k < kCoarseLanes; ++k)
+            {
+                cut.unused[k / kLanes][k % kLanes] = k < count ? 0 : -1;
+                cut.tieLoses[k / kLanes][k % kLanes] = lo + 4 * (c0 + k) > best.lag[2] ? -1 : 0;
+            }
+            complete = laneSums<4, -1, kLanes>(now, back + c0 + coarseRows - 1, coarseRows, cut, sums);
+        }
+        else
+        {
+            for (int64_t k = 0; k < count; ++k)
+                sums[k] = difference(line, mask, filled, p, window, lo + 4 * (c0 + k), 4);
+        }
+        for (int64_t k = 0; k < count; ++k)
+        {
+            const int64_t lag = lo + 4 * (c0 + k);
+            table[lag] = sums[k];
+            if (complete)
+                best.offer(sums[k], lag);
+        }
+    }
+
+    // Lags start .. start + count - 1 (count <= 5). The lanes read the
+    // window forward, so vector v holds lags start + 4 * v + 3 down to
+    // start + 4 * v.
+    void fineGroup(int64_t start, int64_t count, float& best, int64_t& lag)
+    {
+        float sums[2 * kLanes];
+        bool complete = true;
+        if (vectors)
+            complete = count <= kLanes ? fineSums<1>(start, count, best, sums) : fineSums<2>(start, count, best, sums);
+        for (int64_t k = 0; k < count; ++k)
+        {
+            const int64_t l = start + k;
+            const float v = vectors ? sums[k / kLanes * kLanes + kLanes - 1 - k % kLanes]
+                                    : difference(line, mask, filled, p, window, l, 1);
+            table[l] = v;
+            if (complete && v < best)
+            {
+                lag = l;
+                best = v;
+            }
+        }
+    }
+
+    template <int V>
+    bool fineSums(int64_t start, int64_t count, float best, float* sums) const
+    {
+        Cutoff<V> cut;
+        cut.limit = best;
+        for (int k = 0; k < V * kLanes; ++k)
+        {
+            cut.unused[k / kLanes][kLanes - 1 - k % kLanes] = k < count ? 0 : -1;
+            cut.tieLoses[k / kLanes][k % kLanes] = -1;
+        }
+        return laneSums<V, 1, -kLanes>(win, win - start - 3, window + 1, cut, sums);
+    }
+
+    float* table;
+    const float* line;
+    uint64_t mask;
+    bool filled;
+    int64_t p;
+    int64_t window;
+    int64_t lo;
+    int64_t hi;
+    int64_t coarseLags = 0;
+    int64_t coarseRows = 0;
+    bool vectors = false;
+    const float* win = nullptr;
+    float* now = nullptr;
+    float* back = nullptr;
+};
 
 // The first of count values, newest first, with at most limit values
 // greater and at most limit smaller than itself; 0 when none has.
@@ -138,6 +365,89 @@ int64_t median(const int64_t* values, int count, int limit)
             return values[a];
     }
     return 0;
+}
+
+// One analysis of module m, channel ch, whose sample at p was just written:
+// the estimate, the reloaded interval countdown and the output. Out of line,
+// so that the samples between analyses pay for none of its registers.
+__attribute__((noinline)) float analyse(DspState& dsp, int64_t m, int64_t ch, const float* line, int64_t p, int64_t i,
+                                        float twoOverSr, float sampleRate)
+{
+    PresetRecord& rec = *dsp.currentRecord;
+    ModRuntime& rt = *dsp.runtime;
+    float est;
+    const uint16_t source = rec.sourceType[m];
+    const bool searches = (source >= kSourceLeftIn && source <= kSourceStereoIn) || source == kSourceNoise;
+    if (searches)
+    {
+        const int64_t lo = dsp.minLag[m];
+        const int64_t hi = dsp.maxLag[m];
+        LagSearch search(dsp, line, dsp.lineMask, rt.lineFilled[m][ch] != 0, p, lo, hi);
+        const Candidates candidates = search.coarse(rt.lagHistory[0][m][ch]);
+        // A candidate no lag filled is skipped; with none at all the best lag is 0.
+        const int64_t lag1 = search.fine(candidates, candidates.found(0) ? candidates.lag[0] : 0);
+
+        int64_t history[5];
+        for (int k = 4; k > 0; --k)
+            rt.lagHistory[k][m][ch] = rt.lagHistory[k - 1][m][ch];
+        rt.lagHistory[0][m][ch] = lag1;
+        for (int k = 0; k < 5; ++k)
+            history[k] = rt.lagHistory[k][m][ch];
+        const int64_t m5 = median(history, 5, 2);
+
+        for (int k = 2; k > 0; --k)
+            rt.medianHistory[k][m][ch] = rt.medianHistory[k - 1][m][ch];
+        rt.medianHistory[0][m][ch] = m5;
+        for (int k = 0; k < 3; ++k)
+            history[k] = rt.medianHistory[k][m][ch];
+        const int64_t m3 = median(history, 3, 1);
+
+        for (int k = 1; k >= 0; --k)
+        {
+            if (rt.periodHistory[k][m][ch] < lo)
+                rt.periodHistory[k][m][ch] = hi;
+            rt.periodHistory[k + 1][m][ch] = rt.periodHistory[k][m][ch];
+        }
+        rt.periodHistory[0][m][ch] = m3;
+        const int64_t sum = 2 * rt.periodHistory[1][m][ch] + rt.periodHistory[0][m][ch] + rt.periodHistory[2][m][ch];
+        const float period = float(sum) * 0.25f;
+
+        est = period == 0.0f ? 15.0f : sampleRate / period;
+        if (dsp.pitchReady == 0 && i < 4096)
+            est = 15.0f;
+    }
+    else
+    {
+        // An oscillator's frequency is known: the phase step of this module
+        // and channel has just computed it.
+        est = dsp.oscFrequency;
+    }
+
+    const float interval = rec.pitchInterval[m];
+    if (rt.trackedDelayCount[m][ch] != 0)
+    {
+        float v = rt.trackedDelaySum[m][ch];
+        if (rt.delayModCount[m][ch] != 0)
+        {
+            v = v + rt.delayModSum[m][ch] * interval + interval;
+            rt.delayModSum[m][ch] = 0.0f;
+        }
+        rt.holdCountdown[m][ch] = v < 0.0f ? 0.0f : v;
+        rt.trackedDelaySum[m][ch] = 0.0f;
+    }
+    else
+    {
+        float v = 0.0f;
+        if (rt.delayModCount[m][ch] != 0)
+        {
+            v = interval * rt.delayModSum[m][ch];
+            rt.delayModSum[m][ch] = 0.0f;
+        }
+        const float c = v + interval;
+        rt.holdCountdown[m][ch] = c < 0.0f ? 0.0f : c;
+    }
+    rec.trackedFreq[m][ch] = est;
+    return est * twoOverSr;
 }
 } // namespace
 
@@ -173,173 +483,24 @@ void DspState::computeLagRanges(float sampleRate)
 
 float DspState::pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate)
 {
-    PresetRecord& rec = *currentRecord;
-    ModRuntime& rt = *runtime;
     float* line = usableLine(*this, m, ch);
     // Without a line the signal passes and the stored estimate stands.
     if (line == nullptr)
         return y;
 
+    ModRuntime& rt = *runtime;
     const uint64_t mask = lineMask;
     const int64_t p = int64_t(rt.writePos & mask);
     line[p] = y;
     if (uint64_t(p) == mask)
         rt.lineFilled[m][ch] = 1;
 
-    float est;
     if (rt.holdCountdown[m][ch] > 0.0f)
     {
         rt.holdCountdown[m][ch] = rt.holdCountdown[m][ch] - 1.0f;
         rt.trackedDelaySum[m][ch] = 0.0f;
         rt.delayModSum[m][ch] = 0.0f;
-        return rec.trackedFreq[m][ch] * twoOverSr;
+        return currentRecord->trackedFreq[m][ch] * twoOverSr;
     }
-
-    const uint16_t source = rec.sourceType[m];
-    const bool searches = (source >= kSourceLeftIn && source <= kSourceStereoIn) || source == kSourceNoise;
-    if (searches)
-    {
-        const bool filled = rt.lineFilled[m][ch] != 0;
-        const int64_t window = pitchWindow;
-        const int64_t lo = minLag[m];
-        const int64_t hi = maxLag[m];
-
-        // Coarse search: every fourth lag on every fourth sample, keeping
-        // the three best. A candidate no lag filled is skipped below.
-        int64_t lag1 = 0, lag2 = 0, lag3 = 0;
-        float b1 = kNoCandidate, b2 = kNoCandidate, b3 = kNoCandidate;
-        constexpr int kCoarseLanes = 4 * kLanes;
-        const int64_t coarseLags = hi > lo ? (hi - lo + 3) / 4 : 0;
-        SearchRows rows {};
-        const bool laidOut = coarseLags > 0
-            && layOutSearch(line, mask, filled, p, window, lo, coarseLags, 4, kCoarseLanes, true, pitchScratch, rows);
-        float group[kCoarseLanes];
-        for (int64_t c = 0; c < coarseLags; ++c)
-        {
-            const int64_t lag = lo + 4 * c;
-            const int64_t inGroup = c % kCoarseLanes;
-            if (laidOut && inGroup == 0)
-                laneSums<4>(rows.now, rows.back + c, rows.rows, group);
-            const float v = laidOut ? group[inGroup] : difference(line, mask, filled, p, window, lag, 4);
-            amdfTable[lag] = v;
-            if (v < b1)
-            {
-                lag3 = lag2;
-                lag2 = lag1;
-                b3 = b2;
-                b2 = b1;
-                lag1 = lag;
-                b1 = v;
-            }
-            else if (v < b2)
-            {
-                lag3 = lag2;
-                b3 = b2;
-                lag2 = lag;
-                b2 = v;
-            }
-            else if (v < b3)
-            {
-                lag3 = lag;
-                b3 = v;
-            }
-        }
-
-        // Fine search around each candidate at full resolution; the
-        // window's row is laid out once for the three.
-        const int64_t candidates[3] = {lag1, lag2, lag3};
-        const bool found[3] = {b1 < kNoCandidate, b2 < kNoCandidate, b3 < kNoCandidate};
-        float best = kNoCandidate;
-        bool nowReady = false;
-        constexpr int kFineLanes = 2 * kLanes;
-        for (int c = 0; c < 3; ++c)
-        {
-            if (!found[c])
-                continue;
-            const int64_t q = candidates[c];
-            const int64_t from = q - 2 > lo ? q - 2 : lo;
-            const int64_t to = q + 3 < hi ? q + 3 : hi;
-            for (int64_t start = from; start < to; start += kFineLanes)
-            {
-                const int64_t count = to - start < kFineLanes ? to - start : kFineLanes;
-                const bool fine = layOutSearch(line, mask, filled, p, window, start, count, 1, kFineLanes, !nowReady,
-                                               pitchScratch, rows);
-                nowReady = nowReady || fine;
-                if (fine)
-                    laneSums<2>(rows.now, rows.back, rows.rows, group);
-                for (int64_t k = 0; k < count; ++k)
-                {
-                    const int64_t lag = start + k;
-                    const float v = fine ? group[k] : difference(line, mask, filled, p, window, lag, 1);
-                    amdfTable[lag] = v;
-                    if (v < best)
-                    {
-                        lag1 = lag;
-                        best = v;
-                    }
-                }
-            }
-        }
-
-        int64_t history[5];
-        for (int k = 4; k > 0; --k)
-            rt.lagHistory[k][m][ch] = rt.lagHistory[k - 1][m][ch];
-        rt.lagHistory[0][m][ch] = lag1;
-        for (int k = 0; k < 5; ++k)
-            history[k] = rt.lagHistory[k][m][ch];
-        const int64_t m5 = median(history, 5, 2);
-
-        for (int k = 2; k > 0; --k)
-            rt.medianHistory[k][m][ch] = rt.medianHistory[k - 1][m][ch];
-        rt.medianHistory[0][m][ch] = m5;
-        for (int k = 0; k < 3; ++k)
-            history[k] = rt.medianHistory[k][m][ch];
-        const int64_t m3 = median(history, 3, 1);
-
-        for (int k = 1; k >= 0; --k)
-        {
-            if (rt.periodHistory[k][m][ch] < lo)
-                rt.periodHistory[k][m][ch] = hi;
-            rt.periodHistory[k + 1][m][ch] = rt.periodHistory[k][m][ch];
-        }
-        rt.periodHistory[0][m][ch] = m3;
-        const int64_t sum = 2 * rt.periodHistory[1][m][ch] + rt.periodHistory[0][m][ch] + rt.periodHistory[2][m][ch];
-        const float period = float(sum) * 0.25f;
-
-        est = period == 0.0f ? 15.0f : sampleRate / period;
-        if (pitchReady == 0 && i < 4096)
-            est = 15.0f;
-    }
-    else
-    {
-        // An oscillator's frequency is known: the phase step of this module
-        // and channel has just computed it.
-        est = oscFrequency;
-    }
-
-    const float interval = rec.pitchInterval[m];
-    if (rt.trackedDelayCount[m][ch] != 0)
-    {
-        float v = rt.trackedDelaySum[m][ch];
-        if (rt.delayModCount[m][ch] != 0)
-        {
-            v = v + rt.delayModSum[m][ch] * interval + interval;
-            rt.delayModSum[m][ch] = 0.0f;
-        }
-        rt.holdCountdown[m][ch] = v < 0.0f ? 0.0f : v;
-        rt.trackedDelaySum[m][ch] = 0.0f;
-    }
-    else
-    {
-        float v = 0.0f;
-        if (rt.delayModCount[m][ch] != 0)
-        {
-            v = interval * rt.delayModSum[m][ch];
-            rt.delayModSum[m][ch] = 0.0f;
-        }
-        const float c = v + interval;
-        rt.holdCountdown[m][ch] = c < 0.0f ? 0.0f : c;
-    }
-    rec.trackedFreq[m][ch] = est;
-    return est * twoOverSr;
+    return analyse(*this, m, ch, line, p, i, twoOverSr, sampleRate);
 }

@@ -37,63 +37,73 @@ float difference(const float* line, uint64_t mask, bool filled, int64_t p, int64
 
 // The difference sums of many lags run as lanes of vectors: each lane keeps
 // its own order of additions, so every sum is the one difference() gives,
-// while several lanes share one subtraction and one addition.
-typedef float Lanes __attribute__((vector_size(16)));
-typedef int32_t LaneMask __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
-constexpr int kCoarseLanes = 4 * kLanes;
+// while several lanes share one subtraction and one addition. Vectors of
+// four lanes run everywhere; where the processor has them, eight-lane ones
+// take their place (the same operations on each lane, so the same sums).
+typedef float Lanes4 __attribute__((vector_size(16)));
+typedef int32_t Mask4 __attribute__((vector_size(16)));
+typedef float Lanes8 __attribute__((vector_size(32)));
+typedef int32_t Mask8 __attribute__((vector_size(32)));
+constexpr int kCoarseLanes = 16;
+constexpr int kFineLanes = 8;
 // Rows summed between two looks at whether a group can still matter.
 constexpr int64_t kCheckRows = 32;
 // Samples below the longest lag that a group's unused lanes may read.
 constexpr int64_t kRegionPad = 4 * kCoarseLanes + 8;
 
-inline Lanes loadLanes(const float* from)
+template <typename Vec>
+struct LaneTraits;
+template <>
+struct LaneTraits<Lanes4>
 {
-    Lanes v;
-    __builtin_memcpy(&v, from, sizeof(v));
-    return v;
-}
-
-// |b - x| is |x - b|: a rounded difference only changes sign with its
-// operands.
-inline Lanes absLanes(Lanes v)
+    typedef Mask4 Mask;
+    static constexpr int kWidth = 4;
+};
+template <>
+struct LaneTraits<Lanes8>
 {
-    const LaneMask magnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
-    return Lanes(LaneMask(v) & magnitude);
-}
+    typedef Mask8 Mask;
+    static constexpr int kWidth = 8;
+};
 
 // When a group of sums may stop: every term is >= 0, so a partial sum only
 // grows, and a lane whose partial sum is past the limit can no longer be
 // chosen. A lane is past it when above it, when equal to it where a tie
-// loses, and at once when it holds no lag of the search.
-template <int V>
+// loses, and at once when it holds no lag of the search (all bits set).
 struct Cutoff
 {
     float limit = kNoCandidate;
-    LaneMask unused[V] = {};
-    LaneMask tieLoses[V] = {};
+    int32_t unused[kCoarseLanes] = {};
+    int32_t tieLoses[kCoarseLanes] = {};
 };
 
-template <int V>
-inline bool pastCutoff(const Lanes* sum, const Cutoff<V>& cut)
-{
-    const Lanes limit = {cut.limit, cut.limit, cut.limit, cut.limit};
-    LaneMask all = {-1, -1, -1, -1};
-    for (int v = 0; v < V; ++v)
-        all &= cut.unused[v] | (sum[v] > limit) | ((sum[v] == limit) & cut.tieLoses[v]);
-    return (all[0] & all[1] & all[2] & all[3]) != 0;
-}
+#define KORVANE_LANES inline __attribute__((always_inline))
 
-// The sums of kLanes * V lanes over rows samples: row t compares now[t]
+// The sums of V vectors of lanes over rows samples: row t compares now[t]
 // with the vectors at back + RowStep * t + VectorStep * v. True when every
 // sum is complete; false when the group stopped at the cutoff, out then
-// holding partial sums.
-template <int V, int RowStep, int VectorStep>
-bool laneSums(const float* now, const float* back, int64_t rows, const Cutoff<V>& cut, float* out)
+// holding partial sums. |b - x| is |x - b| (a rounded difference only
+// changes sign with its operands): LaggedFirst picks the form the target
+// subtracts faster.
+template <typename Vec, int V, int RowStep, int VectorStep, bool LaggedFirst>
+KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, float cutLimit, const int32_t* cutUnused,
+                            const int32_t* cutTieLoses, float* out)
 {
-    Lanes sum[V];
+    typedef typename LaneTraits<Vec>::Mask Mask;
+    constexpr int kWidth = LaneTraits<Vec>::kWidth;
+    const Mask magnitude = Mask {} + 0x7FFFFFFF;
+    // No helper takes or returns a vector: the eight-lane ones exist only
+    // inside the functions built for them.
+    const Vec limit = cutLimit - Vec {};
+    Vec sum[V];
+    Mask unused[V];
+    Mask tieLoses[V];
     for (int v = 0; v < V; ++v)
-        sum[v] = Lanes {0.0f, 0.0f, 0.0f, 0.0f};
+    {
+        sum[v] = Vec {};
+        __builtin_memcpy(&unused[v], cutUnused + kWidth * v, sizeof(Mask));
+        __builtin_memcpy(&tieLoses[v], cutTieLoses + kWidth * v, sizeof(Mask));
+    }
     bool complete = true;
     int64_t t = 0;
     while (t < rows)
@@ -101,22 +111,89 @@ bool laneSums(const float* now, const float* back, int64_t rows, const Cutoff<V>
         const int64_t end = rows - t > kCheckRows ? t + kCheckRows : rows;
         for (; t < end; ++t)
         {
-            const float s = now[t];
-            const Lanes x = {s, s, s, s};
+            // s - 0 is s, signed zeros included: a plain broadcast.
+            const Vec x = now[t] - Vec {};
             const float* b = back + RowStep * t;
 #pragma GCC unroll 4
             for (int v = 0; v < V; ++v)
-                sum[v] += absLanes(loadLanes(b + VectorStep * v) - x);
+            {
+                Vec lagged;
+                __builtin_memcpy(&lagged, b + VectorStep * v, sizeof(Vec));
+                sum[v] += Vec(Mask(LaggedFirst ? lagged - x : x - lagged) & magnitude);
+            }
         }
-        if (t < rows && pastCutoff(sum, cut))
+        if (t < rows)
         {
-            complete = false;
-            break;
+            Mask past = unused[0] | (sum[0] > limit) | ((sum[0] == limit) & tieLoses[0]);
+            for (int v = 1; v < V; ++v)
+                past &= unused[v] | (sum[v] > limit) | ((sum[v] == limit) & tieLoses[v]);
+            int32_t all = -1;
+            for (int k = 0; k < kWidth; ++k)
+                all &= past[k];
+            if (all != 0)
+            {
+                complete = false;
+                break;
+            }
         }
     }
     __builtin_memcpy(out, sum, sizeof(sum));
     return complete;
 }
+
+// Coarse: kCoarseLanes lanes over a reversed row, lane c at back[c - t].
+// Fine: kFineLanes lanes read forward, lane j at back[j + t] holding lag
+// start + 7 - j; up to four lags need only the upper four lanes.
+bool coarseSums(const float* now, const float* back, int64_t rows, const Cutoff& cut, float* out)
+{
+    return laneSums<Lanes4, 4, -1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+}
+
+bool fineSums(const float* now, const float* back, int64_t rows, int64_t count, const Cutoff& cut, float* out)
+{
+    if (count <= 4)
+        return laneSums<Lanes4, 1, 1, 4, true>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
+    return laneSums<Lanes4, 2, 1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+
+__attribute__((target("avx"))) bool coarseSumsWide(const float* now, const float* back, int64_t rows, const Cutoff& cut,
+                                                    float* out)
+{
+    return laneSums<Lanes8, 2, -1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+}
+
+__attribute__((target("avx"))) bool fineSumsWide(const float* now, const float* back, int64_t rows, int64_t count,
+                                                  const Cutoff& cut, float* out)
+{
+    if (count <= 4)
+        return laneSums<Lanes4, 1, 1, 4, false>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
+    return laneSums<Lanes8, 1, 1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+}
+
+// The processor has the eight-lane operations and the system keeps their
+// registers (both bits, else the upper lanes would be lost on a switch).
+bool detectWideLanes()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0)
+        return false;
+    const unsigned osSaves = 1u << 27;
+    const unsigned avx = 1u << 28;
+    if ((c & osSaves) == 0 || (c & avx) == 0)
+        return false;
+    unsigned lo = 0, hi = 0;
+    __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+    return (lo & 6u) == 6u;
+}
+
+// Decided when the library loads, so that no analysis waits on it.
+const bool kWideLanes = detectWideLanes();
+#else
+constexpr bool kWideLanes = false;
+#endif
 
 // out[k - base] = x(k) for base <= k <= p.
 void copyRegion(const float* line, uint64_t mask, bool filled, int64_t base, int64_t p, float* out)
@@ -271,14 +348,15 @@ private:
         bool complete = true;
         if (vectors)
         {
-            Cutoff<4> cut;
+            Cutoff cut;
             cut.limit = best.value[2];
             for (int k = 0; k < kCoarseLanes; ++k)
             {
-                cut.unused[k / kLanes][k % kLanes] = k < count ? 0 : -1;
-                cut.tieLoses[k / kLanes][k % kLanes] = lo + 4 * (c0 + k) > best.lag[2] ? -1 : 0;
+                cut.unused[k] = k < count ? 0 : -1;
+                cut.tieLoses[k] = lo + 4 * (c0 + k) > best.lag[2] ? -1 : 0;
             }
-            complete = laneSums<4, -1, kLanes>(now, back + c0 + coarseRows - 1, coarseRows, cut, sums);
+            const float* row = back + c0 + coarseRows - 1;
+            complete = kWideLanes ? coarseSumsWide(now, row, coarseRows, cut, sums) : coarseSums(now, row, coarseRows, cut, sums);
         }
         else
         {
@@ -299,15 +377,25 @@ private:
     // start + 4 * v.
     void fineGroup(int64_t start, int64_t count, float& best, int64_t& lag)
     {
-        float sums[2 * kLanes];
+        float sums[kFineLanes];
         bool complete = true;
         if (vectors)
-            complete = count <= kLanes ? fineSums<1>(start, count, best, sums) : fineSums<2>(start, count, best, sums);
+        {
+            Cutoff cut;
+            cut.limit = best;
+            for (int j = 0; j < kFineLanes; ++j)
+            {
+                cut.unused[j] = kFineLanes - 1 - j < count ? 0 : -1;
+                cut.tieLoses[j] = -1;
+            }
+            const float* row = win - start - (kFineLanes - 1);
+            complete = kWideLanes ? fineSumsWide(win, row, window + 1, count, cut, sums)
+                                  : fineSums(win, row, window + 1, count, cut, sums);
+        }
         for (int64_t k = 0; k < count; ++k)
         {
             const int64_t l = start + k;
-            const float v = vectors ? sums[k / kLanes * kLanes + kLanes - 1 - k % kLanes]
-                                    : difference(line, mask, filled, p, window, l, 1);
+            const float v = vectors ? sums[kFineLanes - 1 - k] : difference(line, mask, filled, p, window, l, 1);
             table[l] = v;
             if (complete && v < best)
             {
@@ -315,19 +403,6 @@ private:
                 best = v;
             }
         }
-    }
-
-    template <int V>
-    bool fineSums(int64_t start, int64_t count, float best, float* sums) const
-    {
-        Cutoff<V> cut;
-        cut.limit = best;
-        for (int k = 0; k < V * kLanes; ++k)
-        {
-            cut.unused[k / kLanes][kLanes - 1 - k % kLanes] = k < count ? 0 : -1;
-            cut.tieLoses[k / kLanes][k % kLanes] = -1;
-        }
-        return laneSums<V, 1, -kLanes>(win, win - start - 3, window + 1, cut, sums);
     }
 
     float* table;

@@ -79,13 +79,13 @@ struct Cutoff
 
 #define KORVANE_LANES inline __attribute__((always_inline))
 
-// The sums of V vectors of lanes over rows samples: row t compares now[t]
-// with the vectors at back + RowStep * t + VectorStep * v. True when every
+// The sums of V vectors of lanes over rows samples: row t compares
+// now[NowStep * t] with the vectors at back + RowStep * t + VectorStep * v. True when every
 // sum is complete; false when the group stopped at the cutoff, out then
 // holding partial sums. |b - x| is |x - b| (a rounded difference only
 // changes sign with its operands): LaggedFirst picks the form the target
 // subtracts faster.
-template <typename Vec, int V, int RowStep, int VectorStep, bool LaggedFirst>
+template <typename Vec, int V, int NowStep, int RowStep, int VectorStep, bool LaggedFirst>
 KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, float cutLimit, const int32_t* cutUnused,
                             const int32_t* cutTieLoses, float* out)
 {
@@ -106,13 +106,14 @@ KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, f
     }
     bool complete = true;
     int64_t t = 0;
-    while (t < rows)
+    for (;;)
     {
         const int64_t end = rows - t > kCheckRows ? t + kCheckRows : rows;
+#pragma GCC unroll 4
         for (; t < end; ++t)
         {
             // s - 0 is s, signed zeros included: a plain broadcast.
-            const Vec x = now[t] - Vec {};
+            const Vec x = now[NowStep * t] - Vec {};
             const float* b = back + RowStep * t;
 #pragma GCC unroll 4
             for (int v = 0; v < V; ++v)
@@ -122,38 +123,40 @@ KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, f
                 sum[v] += Vec(Mask(LaggedFirst ? lagged - x : x - lagged) & magnitude);
             }
         }
-        if (t < rows)
+        if (t >= rows)
+            break;
+        Mask past = unused[0] | (sum[0] > limit) | ((sum[0] == limit) & tieLoses[0]);
+        for (int v = 1; v < V; ++v)
+            past &= unused[v] | (sum[v] > limit) | ((sum[v] == limit) & tieLoses[v]);
+        uint64_t words[kWidth / 2];
+        __builtin_memcpy(words, &past, sizeof(past));
+        uint64_t all = ~uint64_t(0);
+        for (int k = 0; k < kWidth / 2; ++k)
+            all &= words[k];
+        if (all == ~uint64_t(0))
         {
-            Mask past = unused[0] | (sum[0] > limit) | ((sum[0] == limit) & tieLoses[0]);
-            for (int v = 1; v < V; ++v)
-                past &= unused[v] | (sum[v] > limit) | ((sum[v] == limit) & tieLoses[v]);
-            int32_t all = -1;
-            for (int k = 0; k < kWidth; ++k)
-                all &= past[k];
-            if (all != 0)
-            {
-                complete = false;
-                break;
-            }
+            complete = false;
+            break;
         }
     }
     __builtin_memcpy(out, sum, sizeof(sum));
     return complete;
 }
 
-// Coarse: kCoarseLanes lanes over a reversed row, lane c at back[c - t].
+// Coarse: kCoarseLanes lanes over a reversed row, lane c at back[c - t],
+// against every fourth sample of the window.
 // Fine: kFineLanes lanes read forward, lane j at back[j + t] holding lag
 // start + 7 - j; up to four lags need only the upper four lanes.
 bool coarseSums(const float* now, const float* back, int64_t rows, const Cutoff& cut, float* out)
 {
-    return laneSums<Lanes4, 4, -1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    return laneSums<Lanes4, 4, 4, -1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
 }
 
 bool fineSums(const float* now, const float* back, int64_t rows, int64_t count, const Cutoff& cut, float* out)
 {
     if (count <= 4)
-        return laneSums<Lanes4, 1, 1, 4, true>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
-    return laneSums<Lanes4, 2, 1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+        return laneSums<Lanes4, 1, 1, 1, 4, true>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
+    return laneSums<Lanes4, 2, 1, 1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -162,15 +165,15 @@ bool fineSums(const float* now, const float* back, int64_t rows, int64_t count, 
 __attribute__((target("avx"))) bool coarseSumsWide(const float* now, const float* back, int64_t rows, const Cutoff& cut,
                                                     float* out)
 {
-    return laneSums<Lanes8, 2, -1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    return laneSums<Lanes8, 2, 4, -1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
 }
 
 __attribute__((target("avx"))) bool fineSumsWide(const float* now, const float* back, int64_t rows, int64_t count,
                                                   const Cutoff& cut, float* out)
 {
     if (count <= 4)
-        return laneSums<Lanes4, 1, 1, 4, false>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
-    return laneSums<Lanes8, 1, 1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+        return laneSums<Lanes4, 1, 1, 1, 4, false>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
+    return laneSums<Lanes8, 1, 1, 1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
 }
 
 // The processor has the eight-lane operations and the system keeps their
@@ -249,7 +252,7 @@ public:
         const bool direct = base >= 0;
         const int64_t span = p - base + 1;
         const int64_t backLength = coarseRows + coarseLags + kCoarseLanes;
-        vectors = window >= 0 && (direct ? 0 : span) + coarseRows + backLength <= kPitchScratchSize;
+        vectors = window >= 0 && (direct ? 0 : span) + backLength <= kPitchScratchSize;
         if (!vectors)
             return;
         float* scratch = dsp.pitchScratch;
@@ -261,14 +264,11 @@ public:
             scratch += span;
         }
         win = run + (first - base);
-        // The coarse rows: `now`, the window's every fourth sample, and
-        // `back`, reversed, in which the lane of coarse lag c finds
+        // The coarse row, reversed: the lane of coarse lag c finds
         // x(first + 4 * t - lo - 4 * c) at coarseRows - 1 - t + c.
-        now = scratch;
-        back = scratch + coarseRows;
-        for (int64_t t = 0; t < coarseRows; ++t)
-            now[t] = win[4 * t];
+        back = scratch;
         const float* top = win - lo + 4 * (coarseRows - 1);
+#pragma GCC unroll 4
         for (int64_t j = 0; j < backLength; ++j)
             back[j] = top[-4 * j];
     }
@@ -350,13 +350,16 @@ private:
         {
             Cutoff cut;
             cut.limit = best.value[2];
+            // Lanes from firstLater on hold lags above the third best's.
+            const int64_t above = best.lag[2] - lo - 4 * c0;
+            const int64_t firstLater = above < 0 ? 0 : above / 4 + 1;
             for (int k = 0; k < kCoarseLanes; ++k)
             {
                 cut.unused[k] = k < count ? 0 : -1;
-                cut.tieLoses[k] = lo + 4 * (c0 + k) > best.lag[2] ? -1 : 0;
+                cut.tieLoses[k] = k >= firstLater ? -1 : 0;
             }
             const float* row = back + c0 + coarseRows - 1;
-            complete = kWideLanes ? coarseSumsWide(now, row, coarseRows, cut, sums) : coarseSums(now, row, coarseRows, cut, sums);
+            complete = kWideLanes ? coarseSumsWide(win, row, coarseRows, cut, sums) : coarseSums(win, row, coarseRows, cut, sums);
         }
         else
         {
@@ -417,7 +420,6 @@ private:
     int64_t coarseRows = 0;
     bool vectors = false;
     const float* win = nullptr;
-    float* now = nullptr;
     float* back = nullptr;
 };
 

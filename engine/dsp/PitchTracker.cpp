@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -37,19 +38,15 @@ float difference(const float* line, uint64_t mask, bool filled, int64_t p, int64
 
 // The difference sums of many lags run as lanes of vectors: each lane keeps
 // its own order of additions, so every sum is the one difference() gives,
-// while several lanes share one subtraction and one addition. Vectors of
-// four lanes run everywhere; where the processor has them, eight-lane ones
-// take their place (the same operations on each lane, so the same sums).
+// while several lanes share one subtraction and one addition. Each lane's
+// additions form a chain as long as the window, so a pass sums as many
+// lanes side by side as the registers hold. Vectors of four lanes run
+// everywhere; where the processor has them, eight-lane ones take their
+// place (the same operation on each lane, so the same sums).
 typedef float Lanes4 __attribute__((vector_size(16)));
 typedef int32_t Mask4 __attribute__((vector_size(16)));
 typedef float Lanes8 __attribute__((vector_size(32)));
 typedef int32_t Mask8 __attribute__((vector_size(32)));
-constexpr int kCoarseLanes = 16;
-constexpr int kFineLanes = 8;
-// Rows summed between two looks at whether a group can still matter.
-constexpr int64_t kCheckRows = 32;
-// Samples below the longest lag that a group's unused lanes may read.
-constexpr int64_t kRegionPad = 4 * kCoarseLanes + 8;
 
 template <typename Vec>
 struct LaneTraits;
@@ -66,68 +63,88 @@ struct LaneTraits<Lanes8>
     static constexpr int kWidth = 8;
 };
 
-// When a group of sums may stop: every term is >= 0, so a partial sum only
+// Coarse lags per pass: four vectors of either width.
+constexpr int kCoarseLanes = 16;
+constexpr int kWideCoarseLanes = 32;
+// The fine search sums blocks of eight consecutive lags; three blocks hold
+// every lag of the three candidates' ranges.
+constexpr int kFineLanes = 8;
+constexpr int kFineBlocks = 3;
+// Rows summed between two looks at whether a coarse pass can still matter.
+constexpr int64_t kCheckRows = 32;
+// Samples below the longest lag that a pass's unused lanes may read.
+constexpr int64_t kRegionPad = 4 * kWideCoarseLanes + kFineLanes;
+
+// When a coarse pass may stop: every term is >= 0, so a partial sum only
 // grows, and a lane whose partial sum is past the limit can no longer be
-// chosen. A lane is past it when above it, when equal to it where a tie
-// loses, and at once when it holds no lag of the search (all bits set).
+// chosen. A lane is past it when above it, when equal to it from lane
+// tieFrom on (where a tie loses), and at once from lane used on (it holds
+// no lag of the search).
 struct Cutoff
 {
-    float limit = kNoCandidate;
-    int32_t unused[kCoarseLanes] = {};
-    int32_t tieLoses[kCoarseLanes] = {};
+    float limit;
+    int32_t used;
+    int32_t tieFrom;
 };
 
 #define KORVANE_LANES inline __attribute__((always_inline))
 
-// The sums of V vectors of lanes over rows samples: row t compares
-// now[NowStep * t] with the vectors at back + RowStep * t + VectorStep * v. True when every
-// sum is complete; false when the group stopped at the cutoff, out then
-// holding partial sums. |b - x| is |x - b| (a rounded difference only
-// changes sign with its operands): LaggedFirst picks the form the target
-// subtracts faster.
-template <typename Vec, int V, int NowStep, int RowStep, int VectorStep, bool LaggedFirst>
-KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, float cutLimit, const int32_t* cutUnused,
-                            const int32_t* cutTieLoses, float* out)
+// The sums of V vectors over rows samples: row t compares now[NowStep * t]
+// with the vector at backs[v] + RowStep * t; out receives the V vectors in
+// order. With a cutoff, false when the pass stopped there, out then holding
+// partial sums. |b - x| is |x - b| (a rounded difference only changes sign
+// with its operands): LaggedFirst picks the form the target subtracts
+// faster. No helper takes or returns a vector: the eight-lane ones exist
+// only inside the functions built for them.
+template <typename Vec, int V, int NowStep, int RowStep, bool LaggedFirst>
+KORVANE_LANES bool laneSums(const float* now, const float* const* backs, int64_t rows, const Cutoff* cut, float* out)
 {
     typedef typename LaneTraits<Vec>::Mask Mask;
     constexpr int kWidth = LaneTraits<Vec>::kWidth;
     const Mask magnitude = Mask {} + 0x7FFFFFFF;
-    // No helper takes or returns a vector: the eight-lane ones exist only
-    // inside the functions built for them.
-    const Vec limit = cutLimit - Vec {};
+    const float* b[V];
     Vec sum[V];
-    Mask unused[V];
-    Mask tieLoses[V];
     for (int v = 0; v < V; ++v)
     {
+        b[v] = backs[v];
         sum[v] = Vec {};
-        __builtin_memcpy(&unused[v], cutUnused + kWidth * v, sizeof(Mask));
-        __builtin_memcpy(&tieLoses[v], cutTieLoses + kWidth * v, sizeof(Mask));
     }
     bool complete = true;
     int64_t t = 0;
     for (;;)
     {
-        const int64_t end = rows - t > kCheckRows ? t + kCheckRows : rows;
+        const int64_t end = cut == nullptr || rows - t <= kCheckRows ? rows : t + kCheckRows;
 #pragma GCC unroll 4
         for (; t < end; ++t)
         {
             // s - 0 is s, signed zeros included: a plain broadcast.
             const Vec x = now[NowStep * t] - Vec {};
-            const float* b = back + RowStep * t;
-#pragma GCC unroll 4
+#pragma GCC unroll 8
             for (int v = 0; v < V; ++v)
             {
                 Vec lagged;
-                __builtin_memcpy(&lagged, b + VectorStep * v, sizeof(Vec));
+                __builtin_memcpy(&lagged, b[v] + RowStep * t, sizeof(Vec));
                 sum[v] += Vec(Mask(LaggedFirst ? lagged - x : x - lagged) & magnitude);
             }
         }
         if (t >= rows)
             break;
-        Mask past = unused[0] | (sum[0] > limit) | ((sum[0] == limit) & tieLoses[0]);
-        for (int v = 1; v < V; ++v)
-            past &= unused[v] | (sum[v] > limit) | ((sum[v] == limit) & tieLoses[v]);
+        const Vec limit = cut->limit - Vec {};
+        // Lane numbers compared as floats: eight-lane integer comparisons
+        // are missing where the float ones exist.
+        const Vec used = float(cut->used) - Vec {};
+        const Vec tieFrom = float(cut->tieFrom) - Vec {};
+        Vec lane = {};
+        for (int k = 0; k < kWidth; ++k)
+            lane[k] = float(k);
+        Mask past = Mask {} - 1;
+        for (int v = 0; v < V; ++v)
+        {
+            const Mask unused = lane >= used;
+            const Mask tieLoses = lane >= tieFrom;
+            past &= unused | (sum[v] > limit) | ((sum[v] == limit) & tieLoses);
+            lane += float(kWidth);
+        }
         uint64_t words[kWidth / 2];
         __builtin_memcpy(words, &past, sizeof(past));
         uint64_t all = ~uint64_t(0);
@@ -143,37 +160,58 @@ KORVANE_LANES bool laneSums(const float* now, const float* back, int64_t rows, f
     return complete;
 }
 
-// Coarse: kCoarseLanes lanes over a reversed row, lane c at back[c - t],
-// against every fourth sample of the window.
-// Fine: kFineLanes lanes read forward, lane j at back[j + t] holding lag
-// start + 7 - j; up to four lags need only the upper four lanes.
-bool coarseSums(const float* now, const float* back, int64_t rows, const Cutoff& cut, float* out)
+// Coarse: lane c at row[c - t], against every fourth sample of the window
+// (the row is reversed). Fine: block k's lane j at blocks[k][j + t], holding
+// lag start + 7 - j of the block, against every sample.
+template <typename Vec, bool LaggedFirst>
+KORVANE_LANES bool coarsePass(const float* now, const float* row, int64_t rows, const Cutoff& cut, float* out)
 {
-    return laneSums<Lanes4, 4, 4, -1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    constexpr int kWidth = LaneTraits<Vec>::kWidth;
+    const float* backs[4] = {row, row + kWidth, row + 2 * kWidth, row + 3 * kWidth};
+    return laneSums<Vec, 4, 4, -1, LaggedFirst>(now, backs, rows, &cut, out);
 }
 
-bool fineSums(const float* now, const float* back, int64_t rows, int64_t count, const Cutoff& cut, float* out)
+template <typename Vec, int Blocks, bool LaggedFirst>
+KORVANE_LANES void finePass(const float* now, const float* const* blocks, int64_t rows, float* out)
 {
-    if (count <= 4)
-        return laneSums<Lanes4, 1, 1, 1, 4, true>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
-    return laneSums<Lanes4, 2, 1, 1, 4, true>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    constexpr int kPerBlock = kFineLanes / LaneTraits<Vec>::kWidth;
+    const float* backs[Blocks * kPerBlock];
+    for (int k = 0; k < Blocks; ++k)
+        for (int v = 0; v < kPerBlock; ++v)
+            backs[kPerBlock * k + v] = blocks[k] + LaneTraits<Vec>::kWidth * v;
+    laneSums<Vec, Blocks * kPerBlock, 1, 1, LaggedFirst>(now, backs, rows, nullptr, out);
+}
+
+bool coarseSums(const float* now, const float* row, int64_t rows, const Cutoff& cut, float* out)
+{
+    return coarsePass<Lanes4, true>(now, row, rows, cut, out);
+}
+
+void fineSums(const float* now, const float* const* blocks, int count, int64_t rows, float* out)
+{
+    if (count == 1)
+        finePass<Lanes4, 1, true>(now, blocks, rows, out);
+    else if (count == 2)
+        finePass<Lanes4, 2, true>(now, blocks, rows, out);
+    else
+        finePass<Lanes4, 3, true>(now, blocks, rows, out);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 
-__attribute__((target("avx"))) bool coarseSumsWide(const float* now, const float* back, int64_t rows, const Cutoff& cut,
+__attribute__((target("avx"))) bool coarseSumsWide(const float* now, const float* row, int64_t rows, const Cutoff& cut,
                                                     float* out)
 {
-    return laneSums<Lanes8, 2, 4, -1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    return coarsePass<Lanes8, false>(now, row, rows, cut, out);
 }
 
-__attribute__((target("avx"))) bool fineSumsWide(const float* now, const float* back, int64_t rows, int64_t count,
-                                                  const Cutoff& cut, float* out)
+// Unused blocks repeat the first: three chains take no longer than one.
+__attribute__((target("avx"))) void fineSumsWide(const float* now, const float* const* blocks, int count, int64_t rows,
+                                                  float* out)
 {
-    if (count <= 4)
-        return laneSums<Lanes4, 1, 1, 1, 4, false>(now, back + 4, rows, cut.limit, cut.unused + 4, cut.tieLoses + 4, out + 4);
-    return laneSums<Lanes8, 1, 1, 1, 8, false>(now, back, rows, cut.limit, cut.unused, cut.tieLoses, out);
+    const float* all[kFineBlocks] = {blocks[0], count > 1 ? blocks[1] : blocks[0], count > 2 ? blocks[2] : blocks[0]};
+    finePass<Lanes8, kFineBlocks, false>(now, all, rows, out);
 }
 
 // The processor has the eight-lane operations and the system keeps their
@@ -196,6 +234,16 @@ bool detectWideLanes()
 const bool kWideLanes = detectWideLanes();
 #else
 constexpr bool kWideLanes = false;
+
+bool coarseSumsWide(const float* now, const float* row, int64_t rows, const Cutoff& cut, float* out)
+{
+    return coarseSums(now, row, rows, cut, out);
+}
+
+void fineSumsWide(const float* now, const float* const* blocks, int count, int64_t rows, float* out)
+{
+    fineSums(now, blocks, count, rows, out);
+}
 #endif
 
 // out[k - base] = x(k) for base <= k <= p.
@@ -219,18 +267,16 @@ struct Candidates
 
     void offer(float v, int64_t l)
     {
-        for (int k = 0; k < 3; ++k)
-            if (ahead(k, v, l))
-            {
-                for (int j = 2; j > k; --j)
-                {
-                    value[j] = value[j - 1];
-                    lag[j] = lag[j - 1];
-                }
-                value[k] = v;
-                lag[k] = l;
-                return;
-            }
+        if (!ahead(2, v, l))
+            return;
+        int k = 2;
+        for (; k > 0 && ahead(k - 1, v, l); --k)
+        {
+            value[k] = value[k - 1];
+            lag[k] = lag[k - 1];
+        }
+        value[k] = v;
+        lag[k] = l;
     }
 
     bool found(int k) const { return value[k] < kNoCandidate; }
@@ -245,13 +291,14 @@ public:
     {
         coarseLags = hi > lo ? (hi - lo + 3) / 4 : 0;
         coarseRows = window / 4 + 1;
+        groupLanes = kWideLanes ? kWideCoarseLanes : kCoarseLanes;
         // Every sample the sums read, x(base) .. x(p), as one run: the line
         // itself when it holds them unwrapped, else a copy in scratch.
         const int64_t first = p - window;
         const int64_t base = first - hi - kRegionPad;
         const bool direct = base >= 0;
         const int64_t span = p - base + 1;
-        const int64_t backLength = coarseRows + coarseLags + kCoarseLanes;
+        const int64_t backLength = coarseRows + coarseLags + kWideCoarseLanes;
         vectors = window >= 0 && (direct ? 0 : span) + backLength <= kPitchScratchSize;
         if (!vectors)
             return;
@@ -274,36 +321,36 @@ public:
     }
 
     // Coarse search: every fourth lag on every fourth sample, keeping the
-    // three best. The group of lags around the hint (the latest best lag)
-    // goes first, so that the other groups can stop once they cannot reach
+    // three best. The pass over the lags around the hint (the latest best
+    // lag) goes first, so that the others can stop once they cannot reach
     // the third best.
     Candidates coarse(int64_t hint)
     {
         Candidates best;
         if (coarseLags == 0)
             return best;
+        const int64_t g = groupLanes;
         int64_t h0 = 0;
-        if (coarseLags > kCoarseLanes)
+        if (coarseLags > g)
         {
             const int64_t c = hint <= lo ? 0 : (hint >= hi ? coarseLags - 1 : (hint - lo) / 4);
-            h0 = c - kCoarseLanes / 2;
-            h0 = h0 < 0 ? 0 : (h0 > coarseLags - kCoarseLanes ? coarseLags - kCoarseLanes : h0);
+            h0 = c - g / 2;
+            h0 = h0 < 0 ? 0 : (h0 > coarseLags - g ? coarseLags - g : h0);
         }
-        coarseGroup(best, h0, coarseLags - h0 < kCoarseLanes ? coarseLags - h0 : kCoarseLanes);
-        for (int64_t s = 0; s < h0; s += kCoarseLanes)
-            coarseGroup(best, s, h0 - s < kCoarseLanes ? h0 - s : kCoarseLanes);
-        for (int64_t s = h0 + kCoarseLanes; s < coarseLags; s += kCoarseLanes)
-            coarseGroup(best, s, coarseLags - s < kCoarseLanes ? coarseLags - s : kCoarseLanes);
+        coarseGroup(best, h0, coarseLags - h0 < g ? coarseLags - h0 : g);
+        for (int64_t s = 0; s < h0; s += g)
+            coarseGroup(best, s, h0 - s < g ? h0 - s : g);
+        for (int64_t s = h0 + g; s < coarseLags; s += g)
+            coarseGroup(best, s, coarseLags - s < g ? coarseLags - s : g);
         return best;
     }
 
     // Fine search at full resolution around each candidate in turn; the
-    // best lag stays lag when no difference beats kNoCandidate. A lag that
-    // an earlier candidate's range held is not summed again: its sum is the
-    // same and cannot beat the best a second time.
+    // best lag stays lag when no difference beats kNoCandidate. Every lag
+    // of the three ranges is summed in one pass, then compared in the
+    // order of the ranges.
     int64_t fine(const Candidates& candidates, int64_t lag)
     {
-        float best = kNoCandidate;
         int64_t from[3] = {};
         int64_t to[3] = {};
         int ranges = 0;
@@ -312,54 +359,75 @@ public:
             if (!candidates.found(c))
                 continue;
             const int64_t q = candidates.lag[c];
-            const int64_t a = q - 2 > lo ? q - 2 : lo;
-            const int64_t b = q + 3 < hi ? q + 3 : hi;
-            auto held = [&](int64_t l) {
-                for (int r = 0; r < ranges; ++r)
-                    if (l >= from[r] && l < to[r])
-                        return true;
-                return false;
-            };
-            for (int64_t start = a; start < b;)
-            {
-                if (held(start))
-                {
-                    ++start;
-                    continue;
-                }
-                int64_t end = start + 1;
-                while (end < b && !held(end))
-                    ++end;
-                fineGroup(start, end - start, best, lag);
-                start = end;
-            }
-            from[ranges] = a;
-            to[ranges] = b;
+            from[ranges] = q - 2 > lo ? q - 2 : lo;
+            to[ranges] = q + 3 < hi ? q + 3 : hi;
             ++ranges;
         }
+
+        // Blocks of kFineLanes lags from the lowest lag not yet held, range
+        // by range in increasing order: each range adds at most one.
+        int order[3] = {0, 1, 2};
+        for (int a = 1; a < ranges; ++a)
+            for (int b = a; b > 0 && from[order[b]] < from[order[b - 1]]; --b)
+                std::swap(order[b], order[b - 1]);
+        int64_t start[kFineBlocks] = {};
+        int blocks = 0;
+        for (int r = 0; r < ranges; ++r)
+            for (int64_t l = from[order[r]]; l < to[order[r]]; ++l)
+                if (blocks == 0 || l >= start[blocks - 1] + kFineLanes)
+                    start[blocks++] = l;
+
+        float sums[kFineBlocks * kFineLanes];
+        if (vectors && blocks > 0)
+        {
+            const float* rows[kFineBlocks];
+            for (int k = 0; k < blocks; ++k)
+                rows[k] = win - start[k] - (kFineLanes - 1);
+            if (kWideLanes)
+                fineSumsWide(win, rows, blocks, window + 1, sums);
+            else
+                fineSums(win, rows, blocks, window + 1, sums);
+        }
+
+        float best = kNoCandidate;
+        for (int r = 0; r < ranges; ++r)
+            for (int64_t l = from[r]; l < to[r]; ++l)
+            {
+                float v;
+                if (vectors)
+                {
+                    int k = blocks - 1;
+                    while (start[k] > l)
+                        --k;
+                    v = sums[kFineLanes * k + kFineLanes - 1 - (l - start[k])];
+                }
+                else
+                    v = difference(line, mask, filled, p, window, l, 1);
+                table[l] = v;
+                if (v < best)
+                {
+                    lag = l;
+                    best = v;
+                }
+            }
         return lag;
     }
 
 private:
-    // Coarse lags lo + 4 * c for c0 <= c < c0 + count (count <= kCoarseLanes).
+    // Coarse lags lo + 4 * c for c0 <= c < c0 + count (count <= groupLanes).
     void coarseGroup(Candidates& best, int64_t c0, int64_t count)
     {
-        float sums[kCoarseLanes];
+        float sums[kWideCoarseLanes];
         bool complete = true;
         if (vectors)
         {
-            Cutoff cut;
-            cut.limit = best.value[2];
-            // Lanes from firstLater on hold lags above the third best's.
+            // Lanes from tieFrom on hold lags above the third best's.
             const int64_t above = best.lag[2] - lo - 4 * c0;
-            const int64_t firstLater = above < 0 ? 0 : above / 4 + 1;
-            for (int k = 0; k < kCoarseLanes; ++k)
-            {
-                cut.unused[k] = k < count ? 0 : -1;
-                cut.tieLoses[k] = k >= firstLater ? -1 : 0;
-            }
+            const int64_t tieFrom = above < 0 ? 0 : (above / 4 + 1 < count ? above / 4 + 1 : count);
+            const Cutoff cut {best.value[2], int32_t(count), int32_t(tieFrom)};
             const float* row = back + c0 + coarseRows - 1;
-            complete = kWideLanes ? coarseSumsWide(win, row, coarseRows, cut, sums) : coarseSums(win, row, coarseRows, cut, sums);
+            complete = kWideLanes ? coarseSumsWide(win, row, coarseRows, cut, sums)
+                                  : coarseSums(win, row, coarseRows, cut, sums);
         }
         else
         {
@@ -375,39 +443,6 @@ private:
         }
     }
 
-    // Lags start .. start + count - 1 (count <= 5). The lanes read the
-    // window forward, so vector v holds lags start + 4 * v + 3 down to
-    // start + 4 * v.
-    void fineGroup(int64_t start, int64_t count, float& best, int64_t& lag)
-    {
-        float sums[kFineLanes];
-        bool complete = true;
-        if (vectors)
-        {
-            Cutoff cut;
-            cut.limit = best;
-            for (int j = 0; j < kFineLanes; ++j)
-            {
-                cut.unused[j] = kFineLanes - 1 - j < count ? 0 : -1;
-                cut.tieLoses[j] = -1;
-            }
-            const float* row = win - start - (kFineLanes - 1);
-            complete = kWideLanes ? fineSumsWide(win, row, window + 1, count, cut, sums)
-                                  : fineSums(win, row, window + 1, count, cut, sums);
-        }
-        for (int64_t k = 0; k < count; ++k)
-        {
-            const int64_t l = start + k;
-            const float v = vectors ? sums[kFineLanes - 1 - k] : difference(line, mask, filled, p, window, l, 1);
-            table[l] = v;
-            if (complete && v < best)
-            {
-                lag = l;
-                best = v;
-            }
-        }
-    }
-
     float* table;
     const float* line;
     uint64_t mask;
@@ -418,6 +453,7 @@ private:
     int64_t hi;
     int64_t coarseLags = 0;
     int64_t coarseRows = 0;
+    int groupLanes = kCoarseLanes;
     bool vectors = false;
     const float* win = nullptr;
     float* back = nullptr;

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 namespace
 {
 constexpr float kNoCandidate = 2147483648.0f;
@@ -77,7 +81,7 @@ constexpr int64_t kRegionPad = 4 * kWideCoarseLanes + kFineLanes;
 
 // When a coarse pass may stop: every term is >= 0, so a partial sum only
 // grows, and a lane whose partial sum is past the limit can no longer be
-// chosen. A lane is past it when above it, when equal to it from lane
+// chosen (a NaN term makes the sum NaN, which is never past it). A lane is past it when above it, when equal to it from lane
 // tieFrom on (where a tie loses), and at once from lane used on (it holds
 // no lag of the search).
 struct Cutoff
@@ -198,8 +202,6 @@ void fineSums(const float* now, const float* const* blocks, int count, int64_t r
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <cpuid.h>
-
 __attribute__((target("avx"))) bool coarseSumsWide(const float* now, const float* row, int64_t rows, const Cutoff& cut,
                                                     float* out)
 {

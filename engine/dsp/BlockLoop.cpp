@@ -117,6 +117,20 @@ float* additiveSum(ModRuntime& rt, uint16_t kind, bool tracker, int t)
     }
 }
 
+// +1e-15 on even samples, -1e-15 on odd ones, in pairs so that the loop
+// vectorises.
+void addDither(float* __restrict x, uint64_t n)
+{
+    uint64_t i = 0;
+    for (; i + 1 < n; i += 2)
+    {
+        x[i] += 1.0e-15f;
+        x[i + 1] += -1.0e-15f;
+    }
+    if (i < n)
+        x[i] += 1.0e-15f;
+}
+
 template <typename T, size_t N>
 bool allFinite(const T (&values)[N])
 {
@@ -334,11 +348,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
     // Keeps the inputs, and every state fed from them, away from subnormals.
     for (int64_t ch = 0; ch < nch; ++ch)
-    {
-        float* x = in[ch];
-        for (uint64_t i = 0; i < n; ++i)
-            x[i] += (i & 1) == 0 ? 1.0e-15f : -1.0e-15f;
-    }
+        addDither(in[ch], n);
 
     if (rt.clearPoolRequest == 1)
     {
@@ -401,6 +411,13 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             {
                 const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
+                if (p.passThrough)
+                {
+                    for (int64_t ch = 0; ch < kNch; ++ch)
+                        if (p.output[ch] == OutputStep::Direct)
+                            rt.outSum[ch] += blockBuffers[m][ch][si] * p.outLevel[ch];
+                    continue;
+                }
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
@@ -445,14 +462,21 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     rt.panSum[m][ch] = 0.0f;
             }
 
-            sampleOutput(out, si, kNch, replace, threshold, rt.outSum);
             for (int64_t ch = 0; ch < kNch; ++ch)
+            {
+                outMix[ch][si] = rt.outSum[ch];
                 rt.outSum[ch] = 0.0f;
+            }
             advanceClock();
         }
     };
     if (!wholeBlocks)
     {
+        // Their overflow test for the whole block, and their pan inputs,
+        // which nothing fills, cleared.
+        for (int64_t q = 0; q < planCount; ++q)
+            if (plan[q].passThrough)
+                runWholeBlock(plan[q], n, nch, k);
         if (nch == 2)
             sampleLoop(std::integral_constant<int64_t, 2>());
         else if (nch == 1)
@@ -467,23 +491,23 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
         // module order, as the loop would add them.
         for (int64_t q = 0; q < planCount; ++q)
             runWholeBlock(plan[q], n, nch, k);
-        std::memset(outMix, 0, size_t(n) * kChannelCount * sizeof(float));
         for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            float* mix = outMix[ch];
+            std::memset(mix, 0, size_t(n) * sizeof(float));
             for (int64_t q = 0; q < planCount; ++q)
                 if (plan[q].output[ch] == OutputStep::Direct)
                 {
                     const float* y = blockBuffers[plan[q].m][ch];
                     const float level = plan[q].outLevel[ch];
-                    float* mix = outMix + ch;
                     for (uint64_t i = 0; i < n; ++i)
-                        mix[i * kChannelCount] += y[i] * level;
+                        mix[i] += y[i] * level;
                 }
-        for (uint64_t i = 0; i < n; ++i)
-        {
-            sampleOutput(out, int64_t(i), nch, replace, threshold, outMix + i * kChannelCount);
-            advanceClock();
         }
+        for (uint64_t i = 0; i < n; ++i)
+            advanceClock();
     }
+    limitBlock(out, int64_t(n), nch, replace, threshold);
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
@@ -745,6 +769,21 @@ void DspState::planBlock(int64_t nch)
         // A module panning itself adds to both sums within its step.
         if (plan[q].output[0] == OutputStep::Panned || plan[q].output[1] == OutputStep::Panned)
             wholeBlocks = false;
+    }
+
+    // Inputs that nothing modulates and that send nothing: the loop only
+    // adds them to the sums.
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        ModulePlan& p = plan[q];
+        const int64_t m = p.m;
+        bool unfed = true;
+        for (int64_t r = 0; r < planCount; ++r)
+            for (int o = 0; o < 2; ++o)
+                unfed = unfed && sendTarget[plan[r].m][o] != m;
+        p.passThrough = !wholeBlocks && unfed && p.inputSource && !p.process && !p.send[0] && !p.send[1]
+            && !p.mixIn[0] && !p.mixIn[1] && !p.ampIn[0] && !p.ampIn[1] && p.output[0] != OutputStep::Panned
+            && p.output[1] != OutputStep::Panned;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/ModuleCodes.h"
@@ -273,6 +276,145 @@ TEST(PitchTracker, UnfilledLineReadsSilenceBeforeItsStart)
     }
     for (int lag = 44; lag < 256; lag += 4)
         EXPECT_EQ(tables[0][lag], tables[1][lag]) << "lag " << lag;
+}
+
+namespace
+{
+// The search as plainly as it can be written: every difference summed in
+// full, the lags visited in increasing order, the candidates one by one.
+struct PlainSearch
+{
+    int64_t best = 0;
+    std::vector<std::pair<int64_t, float>> fine;
+};
+
+float plainSample(const float* line, uint64_t mask, bool filled, int64_t k)
+{
+    return k < 0 && !filled ? 0.0f : line[uint64_t(k) & mask];
+}
+
+float plainDifference(const float* line, uint64_t mask, bool filled, int64_t p, int64_t w, int64_t lag, int64_t step)
+{
+    float sum = 0.0f;
+    for (int64_t j = 0; j <= w; j += step)
+        sum += std::fabs(plainSample(line, mask, filled, p - w + j) - plainSample(line, mask, filled, p - w + j - lag));
+    return sum;
+}
+
+PlainSearch plainSearch(const float* line, uint64_t mask, bool filled, int64_t p, int64_t w, int64_t lo, int64_t hi)
+{
+    const float none = 2147483648.0f;
+    int64_t lag[3] = {0, 0, 0};
+    float value[3] = {none, none, none};
+    for (int64_t l = lo; l < hi; l += 4)
+    {
+        const float v = plainDifference(line, mask, filled, p, w, l, 4);
+        for (int k = 0; k < 3; ++k)
+            if (v < value[k])
+            {
+                for (int j = 2; j > k; --j)
+                {
+                    value[j] = value[j - 1];
+                    lag[j] = lag[j - 1];
+                }
+                value[k] = v;
+                lag[k] = l;
+                break;
+            }
+    }
+    PlainSearch r;
+    r.best = lag[0];
+    float best = none;
+    for (int c = 0; c < 3; ++c)
+    {
+        if (!(value[c] < none))
+            continue;
+        for (int64_t l = std::max(lag[c] - 2, lo); l < std::min(lag[c] + 3, hi); ++l)
+        {
+            const float v = plainDifference(line, mask, filled, p, w, l, 1);
+            r.fine.emplace_back(l, v);
+            if (v < best)
+            {
+                best = v;
+                r.best = l;
+            }
+        }
+    }
+    return r;
+}
+
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0 || (std::isnan(a) && std::isnan(b));
+}
+} // namespace
+
+// The tracker stops sums that can no longer win, visits the coarse lags
+// around the latest best lag first and sums the fine ranges together: it
+// must still pick the lag, and store the fine differences, of the plain
+// search, ties and non-finite samples included.
+TEST(PitchTracker, SearchMatchesThePlainSearch)
+{
+    enum class Signal { ToneAndNoise, Silence, ExactPeriod, InfiniteSample, NanSample };
+    // hint: when not 0, the latest best lag is set to it before each analysis.
+    struct Case { const char* name; Signal signal; int32_t minP; int32_t maxP; int64_t lineLength; int64_t hint; };
+    const Case cases[] = {
+        {"tone and noise, wide range", Signal::ToneAndNoise, 40, 800, int64_t(1) << 16, 0},
+        {"tone and noise, 33 coarse lags, wrapping line", Signal::ToneAndNoise, 147, 276, 2048, 0},
+        {"tone and noise, whole window, line shorter than the reach", Signal::ToneAndNoise, 0, 0, 2048, 0},
+        {"tone and noise, range of 10 lags", Signal::ToneAndNoise, 30, 20, 4096, 0},
+        {"tone and noise, the latest best lag far off", Signal::ToneAndNoise, 40, 800, 4096, 700},
+        {"silence: every lag ties", Signal::Silence, 40, 800, 4096, 0},
+        {"silence: the ties below the latest best lag win", Signal::Silence, 40, 800, 4096, 600},
+        {"period of exactly 100 samples: its multiples tie", Signal::ExactPeriod, 40, 800, 4096, 0},
+        {"period of exactly 100 samples, the latest best lag at a multiple", Signal::ExactPeriod, 40, 800, 4096, 500},
+        {"period of exactly 100 samples, from lag 5", Signal::ExactPeriod, 3, 300, int64_t(1) << 16, 0},
+        {"one infinite sample", Signal::InfiniteSample, 40, 800, 4096, 0},
+        {"one NaN sample", Signal::NanSample, 147, 276, 4096, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = tracker(kSourceLeftIn, c.minP, c.maxP, 57.0f, 512, c.lineLength);
+        uint32_t noise = 12345u;
+        int analyses = 0;
+        run(*f, 44100.0f, 512, 12,
+            [&](int64_t t) {
+                if (c.hint != 0 && f->rt.holdCountdown[0][0] <= 0.0f)
+                    f->rt.lagHistory[0][0][0] = c.hint;
+                noise = noise * 1664525u + 1013904223u;
+                const float white = float(int32_t(noise)) * (1.0f / 2147483648.0f);
+                const float tone = float(0.6 * std::sin(2.0 * M_PI * (180.0 + 0.02 * double(t)) * double(t) / 44100.0));
+                switch (c.signal)
+                {
+                case Signal::ToneAndNoise:
+                    return tone + 0.2f * white;
+                case Signal::Silence:
+                    return 0.0f;
+                case Signal::ExactPeriod:
+                    return float(t % 100 - 50) / 64.0f;
+                case Signal::InfiniteSample:
+                    return t == 2500 ? INFINITY : tone;
+                case Signal::NanSample:
+                    return t == 2500 ? NAN : tone;
+                }
+                return 0.0f;
+            },
+            [&](int64_t t, float) {
+                if (f->rt.holdCountdown[0][0] != 57.0f)
+                    return; // no analysis at this sample
+                ++analyses;
+                const PlainSearch plain =
+                    plainSearch(f->dsp.delayLines[0][0], f->dsp.lineMask, f->rt.lineFilled[0][0] != 0,
+                                int64_t(f->rt.writePos & f->dsp.lineMask), f->dsp.pitchWindow, f->dsp.minLag[0],
+                                f->dsp.maxLag[0]);
+                ASSERT_EQ(f->rt.lagHistory[0][0][0], plain.best) << "sample " << t;
+                for (const auto& [lag, v] : plain.fine)
+                    ASSERT_TRUE(sameBits(f->dsp.amdfTable[lag], v))
+                        << "sample " << t << ", lag " << lag << ": " << f->dsp.amdfTable[lag] << " for " << v;
+            });
+        EXPECT_GT(analyses, 90);
+    }
 }
 
 TEST(PitchTrackerInBlocks, EstimateFollowsTheInputAndDrivesADelay)

@@ -75,6 +75,26 @@ struct InputDraw
     }
 };
 
+// The fast path's answers over a run, each of them checked.
+struct Answers
+{
+    int64_t asked = 0;
+    int64_t answered = 0;
+
+    // False when the fast path answered a float other than the library's.
+    bool agree(bool fast, float v, float plain)
+    {
+        ++asked;
+        answered += fast ? 1 : 0;
+        return !fast || std::bit_cast<uint32_t>(v) == std::bit_cast<uint32_t>(plain);
+    }
+
+    void expectMostAnswered() const
+    {
+        EXPECT_GT(answered, asked * 9 / 10) << "the library is left the rare cases and the subnormal results";
+    }
+};
+
 // Runs body under the engine's flush-to-zero mode and without it.
 template <typename Body>
 void inBothModes(Body body)
@@ -143,21 +163,17 @@ TEST(FastPow, RaisesBitForBitAsTheLibrary)
     for (int i = 0; i < 100; ++i)
         exponents.push_back(double(float(around(draw.rng))));
     inBothModes([&] {
-        int64_t answered = 0, asked = 0;
+        Answers answers;
         for (const double e : exponents)
             for (int i = 0; i < 12000; ++i)
             {
                 const float x = i == 0 ? FLT_MIN : (i == 1 ? 1.0f : (i == 2 ? 2.5f : draw()));
                 const float plain = std::fmin(float(std::pow(double(x), e)), 1.0f);
-                float v;
-                ++asked;
-                if (!fastpow::powerClamped(x, e, v))
-                    continue;
-                ++answered;
-                ASSERT_EQ(std::bit_cast<uint32_t>(v), std::bit_cast<uint32_t>(plain))
-                    << std::hexfloat << "x " << x << " e " << e << " pow " << std::pow(double(x), e);
+                float v = 0.0f;
+                ASSERT_TRUE(answers.agree(fastpow::powerClamped(x, e, v), v, plain))
+                    << std::hexfloat << "x " << x << " e " << e << " pow " << std::pow(double(x), e) << " got " << v;
             }
-        EXPECT_GT(answered, asked * 9 / 10) << "the library is left the rare cases and the subnormal results";
+        answers.expectMostAnswered();
     });
 }
 
@@ -173,7 +189,7 @@ TEST(FastPow, RaisesToAModulatedPowerBitForBitAsTheTwoLibraryCalls)
     std::uniform_real_distribution<float> anySum(-12.0f, 12.0f);
     std::uniform_real_distribution<float> smallSum(-0.01f, 0.01f);
     inBothModes([&] {
-        int64_t answered = 0, asked = 0;
+        Answers answers;
         for (const float b : bases)
             for (int i = 0; i < 50000; ++i)
             {
@@ -185,15 +201,11 @@ TEST(FastPow, RaisesToAModulatedPowerBitForBitAsTheTwoLibraryCalls)
                 // As the law does it: pow(v, 1) is v itself.
                 const double power = std::pow(double(b), double(s));
                 const float plain = std::fmin(power == 1.0 ? x : float(std::pow(double(x), power)), 1.0f);
-                float v;
-                ++asked;
-                if (!fastpow::powerOfPowerClamped(x, e, v))
-                    continue;
-                ++answered;
-                ASSERT_EQ(std::bit_cast<uint32_t>(v), std::bit_cast<uint32_t>(plain))
-                    << std::hexfloat << "x " << x << " b " << b << " s " << s << " b^s " << power;
+                float v = 0.0f;
+                ASSERT_TRUE(answers.agree(fastpow::powerOfPowerClamped(x, e, v), v, plain))
+                    << std::hexfloat << "x " << x << " b " << b << " s " << s << " b^s " << power << " got " << v;
             }
-        EXPECT_GT(answered, asked * 9 / 10) << "the library is left the rare cases and the subnormal results";
+        answers.expectMostAnswered();
     });
 }
 

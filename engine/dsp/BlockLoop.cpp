@@ -138,6 +138,136 @@ void zero(T (&values)[N])
 }
 } // namespace
 
+KORVANE_LOOP_STAGE float DspState::sourceStage(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
+}
+
+KORVANE_LOOP_STAGE float DspState::receiveStage(const ModulePlan& p, int64_t ch, float x)
+{
+    const int64_t m = p.m;
+    return (runtime->mixCount[m][ch] != 0 || currentRecord->ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+}
+
+KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    if (p.delay)
+    {
+        if (p.line[ch] != nullptr)
+            y = delayOnLine(p.line[ch], m, ch, y, si);
+    }
+    else if (p.filter)
+        y = filterSample(m, ch, y, k.invSr);
+    else if (p.process)
+        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+    return passFinite(y);
+}
+
+KORVANE_LOOP_STAGE float DspState::passFinite(float y)
+{
+    // A runaway loop stops here: what overflowed is not passed on, and the
+    // block ends with a recovery.
+    if (!(std::fabs(y) <= FLT_MAX))
+    {
+        y = 0.0f;
+        nonFiniteSeen = true;
+    }
+    return y;
+}
+
+KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate)
+{
+    if (!p.send[ch])
+        return;
+    if (p.plainSends[ch])
+    {
+        // Fixed amounts, each added to one accumulator.
+        if (float* sum = p.sendTo[ch][0])
+            *sum += p.sendAmount[0] * y;
+        if (float* sum = p.sendTo[ch][1])
+            *sum += p.sendAmount[1] * y;
+        return;
+    }
+    sendModulation(p.m, ch, y, currentRecord->trackedFreq[p.m][ch], sampleRate);
+}
+
+KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    return processStage(p, ch, receiveStage(p, ch, sourceStage(p, ch, si, k)), si, k);
+}
+
+KORVANE_LOOP_STAGE void DspState::advanceClock()
+{
+    ModRuntime& rt = *runtime;
+    rt.writePos += 1;
+    writePosF += 1.0f;
+    if (int64_t(rt.writePos) > lineLength - 1)
+    {
+        rt.writePos -= uint64_t(lineLength);
+        writePosF = float(rt.writePos);
+    }
+}
+
+void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const int64_t m = p.m;
+    if (n == 0)
+        return;
+    // Nothing sends it a pan input: the loop would only have cleared what
+    // was left of one.
+    for (int64_t ch = 0; ch < nch; ++ch)
+        rt.panSum[m][ch] = 0.0f;
+
+    const bool received = rec.ampModInputs[m][0] != 0 || rec.ampModInputs[m][1] != 0;
+    if (p.inputSource && !p.process && !p.send[0] && !p.send[1] && !received)
+    {
+        // The input as the block path left it: only the overflow test, in a
+        // loop the compiler can vectorise.
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            float* buf = blockBuffers[m][ch];
+            bool overflow = false;
+            for (uint64_t i = 0; i < n; ++i)
+            {
+                const float y = buf[i];
+                const bool over = !(std::fabs(y) <= FLT_MAX);
+                overflow |= over;
+                buf[i] = over ? 0.0f : y;
+            }
+            if (overflow)
+                nonFiniteSeen = true;
+        }
+        return;
+    }
+
+    // The delay reads the write position as the loop would have moved it.
+    const uint64_t writePos = rt.writePos;
+    const float writePosFloat = writePosF;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        samplesLeft = int64_t(n - i);
+        const int64_t si = int64_t(i);
+        const auto step = [&](int64_t ch) __attribute__((always_inline))
+        {
+            const float y = moduleStep(p, ch, si, k);
+            sendStage(p, ch, y, k.sampleRate);
+            blockBuffers[m][ch][si] = y;
+        };
+        if (p.channels > 0)
+            step(0);
+        if (p.channels > 1)
+            step(1);
+        if (p.delay)
+            advanceClock();
+    }
+    rt.writePos = writePos;
+    writePosF = writePosFloat;
+}
+
 void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate)
 {
     if (nch > kChannelCount)
@@ -251,6 +381,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 for (int64_t ch = 0; ch < nch; ++ch)
                     rt.panSum[m][ch] = 0.0f;
 
+    const StepConstants k = {phaseStep, invSr, twoOverSr, sampleRate};
     // The sample loop is compiled for the call's channel count, so that the
     // per-channel loops of its stages have constant bounds.
     const auto sampleLoop = [&](auto channels) __attribute__((always_inline))
@@ -261,64 +392,93 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             samplesLeft = int64_t(n - i);
             const int64_t si = int64_t(i);
 
-            for (int64_t k = 0; k < planCount; ++k)
+            for (int64_t q = 0; q < planCount; ++q)
             {
-                const ModulePlan& p = plan[k];
+                const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
                 {
-                    const float x = p.inputSource    ? blockBuffers[m][ch][si]
-                                    : p.silentSource ? 0.0f
-                                                     : sourceValue(m, ch, si, phaseStep);
-                    float y = (rt.mixCount[m][ch] != 0 || rec.ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
-                    if (p.delay)
-                    {
-                        if (p.line[ch] != nullptr)
-                            y = delayOnLine(p.line[ch], m, ch, y, si);
-                    }
-                    else if (p.filter)
-                        y = filterSample(m, ch, y, invSr);
-                    else if (p.process)
-                        y = processSample(m, ch, y, si, invSr, twoOverSr, sampleRate);
-                    // A runaway loop stops here: what overflowed is not passed on,
-                    // and the block ends with a recovery.
-                    if (!(std::fabs(y) <= FLT_MAX))
-                    {
-                        y = 0.0f;
-                        nonFiniteSeen = true;
-                    }
-                    if (p.send[ch])
-                        sendModulation(m, ch, y, rec.trackedFreq[m][ch], sampleRate);
+                    const float y = moduleStep(p, ch, si, k);
+                    sendStage(p, ch, y, sampleRate);
                     outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch);
                 };
                 static_assert(kChannelCount == 2);
-                if (p.channels > 0)
-                    step(0);
-                if (p.channels > 1)
-                    step(1);
+                if (p.paired)
+                {
+                    // Both channels a stage at a time: each stage of a
+                    // channel reads only that channel's entries, and those
+                    // its module shares (the memos, delayOffset) are left
+                    // as the channel order leaves them.
+                    float y0 = receiveStage(p, 0, sourceStage(p, 0, si, k));
+                    float y1 = receiveStage(p, 1, sourceStage(p, 1, si, k));
+                    if (p.delayPair)
+                    {
+                        delayPairOnLines(p.line, m, y0, y1);
+                        y0 = passFinite(y0);
+                        y1 = passFinite(y1);
+                    }
+                    else
+                    {
+                        y0 = processStage(p, 0, y0, si, k);
+                        y1 = processStage(p, 1, y1, si, k);
+                    }
+                    sendStage(p, 0, y0, sampleRate);
+                    sendStage(p, 1, y1, sampleRate);
+                    outputStep(p.output[0], p.outLevel[0], m, 0, y0, kNch);
+                    outputStep(p.output[1], p.outLevel[1], m, 1, y1, kNch);
+                }
+                else
+                {
+                    if (p.channels > 0)
+                        step(0);
+                    if (p.channels > 1)
+                        step(1);
+                }
                 for (int64_t ch = 0; ch < kNch; ++ch)
                     rt.panSum[m][ch] = 0.0f;
             }
 
-            sampleOutput(out, si, kNch, replace, threshold);
-
-            rt.writePos += 1;
-            writePosF += 1.0f;
-            if (int64_t(rt.writePos) > lineLength - 1)
-            {
-                rt.writePos -= uint64_t(lineLength);
-                writePosF = float(rt.writePos);
-            }
+            sampleOutput(out, si, kNch, replace, threshold, rt.outSum);
+            for (int64_t ch = 0; ch < kNch; ++ch)
+                rt.outSum[ch] = 0.0f;
+            advanceClock();
         }
     };
-    if (nch == 2)
-        sampleLoop(std::integral_constant<int64_t, 2>());
-    else if (nch == 1)
-        sampleLoop(std::integral_constant<int64_t, 1>());
+    if (!wholeBlocks)
+    {
+        if (nch == 2)
+            sampleLoop(std::integral_constant<int64_t, 2>());
+        else if (nch == 1)
+            sampleLoop(std::integral_constant<int64_t, 1>());
+        else
+            sampleLoop(std::integral_constant<int64_t, 0>());
+    }
     else
-        sampleLoop(std::integral_constant<int64_t, 0>());
+    {
+        // Modules that share nothing run one after the other, each for the
+        // whole block, and their outputs are summed a channel at a time in
+        // module order, as the loop would add them.
+        for (int64_t q = 0; q < planCount; ++q)
+            runWholeBlock(plan[q], n, nch, k);
+        std::memset(outMix, 0, size_t(n) * kChannelCount * sizeof(float));
+        for (int64_t ch = 0; ch < nch; ++ch)
+            for (int64_t q = 0; q < planCount; ++q)
+                if (plan[q].output[ch] == OutputStep::Direct)
+                {
+                    const float* y = blockBuffers[plan[q].m][ch];
+                    const float level = plan[q].outLevel[ch];
+                    float* mix = outMix + ch;
+                    for (uint64_t i = 0; i < n; ++i)
+                        mix[i * kChannelCount] += y[i] * level;
+                }
+        for (uint64_t i = 0; i < n; ++i)
+        {
+            sampleOutput(out, int64_t(i), nch, replace, threshold, outMix + i * kChannelCount);
+            advanceClock();
+        }
+    }
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
@@ -496,6 +656,9 @@ void DspState::planBlock(int64_t nch)
         p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
         p.delay = p.process && rec.processType[m] == kProcessDelay;
+        // A pitch tracker reads oscFrequency, which the other channel's
+        // source step sets: its channels keep their order.
+        p.paired = p.channels == 2 && rec.processType[m] != kProcessPitchTrack;
         p.filter = p.process
             && (rec.processType[m] == kProcessLowPass || rec.processType[m] == kProcessHighPass
                 || rec.processType[m] == kProcessBandPass);
@@ -505,6 +668,10 @@ void DspState::planBlock(int64_t nch)
             p.output[ch] = ch < p.channels ? chooseOutputStep(rec, rt, m, ch) : OutputStep::Silent;
             p.outLevel[ch] = rec.outLevel[m][ch];
         }
+        // Both lines read in one pass once both are written: only when
+        // neither channel's reads can reach the other's line.
+        p.delayPair = p.paired && p.line[0] != nullptr && p.line[1] != nullptr && delayChangedInBlock[m] == 0
+            && lineMask < uint64_t(lineLength);
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)
@@ -518,8 +685,39 @@ void DspState::planBlock(int64_t nch)
                 sendSum[m][ch][o] = sum != nullptr ? sum + ch * stride : nullptr;
         }
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
-            p.send[ch] = sends[0] || sends[1]
-                || (ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0));
+        {
+            const bool amountModulated = ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0);
+            p.send[ch] = sends[0] || sends[1] || amountModulated;
+            p.plainSends[ch] = !amountModulated;
+            for (int o = 0; o < 2; ++o)
+            {
+                p.sendTo[ch][o] = sendSum[m][ch][o];
+                if (sends[o] && sendSum[m][ch][o] == nullptr)
+                    p.plainSends[ch] = false;
+            }
+        }
+        p.sendAmount[0] = rec.modAmount[m][0];
+        p.sendAmount[1] = rec.modAmount[m][1];
+    }
+
+    // The whole block module by module when no module feeds another. Shared
+    // per-sample state keeps the sample loop: the noise draws interleave
+    // between noise sources, and a pitch tracker reads the latest
+    // oscillator's frequency and the write position.
+    int64_t noiseSources = 0;
+    wholeBlocks = true;
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        const int64_t m = plan[q].m;
+        noiseSources += rec.sourceType[m] == kSourceNoise ? 1 : 0;
+        if (rec.processType[m] == kProcessPitchTrack || noiseSources > 1)
+            wholeBlocks = false;
+        for (int o = 0; o < 2; ++o)
+            if (sendTarget[m][o] >= 0 && sendTarget[m][o] != m)
+                wholeBlocks = false;
+        // A module panning itself adds to both sums within its step.
+        if (plan[q].output[0] == OutputStep::Panned || plan[q].output[1] == OutputStep::Panned)
+            wholeBlocks = false;
     }
 }
 

@@ -5,56 +5,64 @@
 #include "engine/dsp/DelayIndex.h"
 #include "engine/dsp/DspState.h"
 
-KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i)
+// The four-point Lagrange read at fraction f from its samples, on one value
+// or on the lanes of a vector (the same operations in the same order).
+template <typename T>
+KORVANE_LOOP_STAGE T lagrangeRead(T s0, T s1, T s2, T s3, T f)
+{
+    const T t0 = s0 * (f - 1.0f) * (f - 2.0f) * (f - 3.0f) * -0.16666667f;
+    const T t1 = s1 * f * (f - 2.0f) * (f - 3.0f) * 0.5f;
+    const T t2 = s2 * f * (f - 1.0f) * (f - 3.0f) * -0.5f;
+    const T t3 = f * s3 * (f - 1.0f) * (f - 2.0f) * 0.16666667f;
+    return t3 + (t2 + (t0 + t1));
+}
+
+KORVANE_LOOP_STAGE float DspState::delayTime(int64_t m, int64_t ch)
 {
     ModRuntime& rt = *runtime;
     const float time = currentRecord->timeSamples[m];
-    const uint64_t mask = lineMask;
-    const uint64_t wp = rt.writePos;
-    line[wp & mask] = y;
-
+    float offset;
     if (rt.trackedDelayCount[m][ch] == 0)
     {
-        float offset = 0.0f;
+        offset = 0.0f;
         if (rt.delayModCount[m][ch] != 0)
         {
             offset = rt.delayModSum[m][ch] * time;
             rt.delayModSum[m][ch] = 0.0f;
         }
-        delayOffset[m] = offset;
     }
     else
     {
         // A pitch tracker's period adds to the delay time.
-        float offset = rt.trackedDelaySum[m][ch];
+        offset = rt.trackedDelaySum[m][ch];
         if (rt.delayModCount[m][ch] != 0)
         {
             offset = offset + rt.delayModSum[m][ch] * time;
             rt.delayModSum[m][ch] = 0.0f;
         }
         rt.trackedDelaySum[m][ch] = 0.0f;
-        delayOffset[m] = offset;
     }
     // Swept below zero the tap would read ahead of the write position, into
     // unwritten or long-past samples: it stays on the newest one instead.
-    if (delayOffset[m] + time < 0.0f)
-        delayOffset[m] = -time;
-    const float d = delayOffset[m] + time;
+    if (offset + time < 0.0f)
+        offset = -time;
+    delayOffset[m] = offset;
+    return offset + time;
+}
+
+KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i)
+{
+    const uint64_t mask = lineMask;
+    const uint64_t wp = runtime->writePos;
+    line[wp & mask] = y;
+    const float d = delayTime(m, ch);
 
     if (delayChangedInBlock[m] == 0)
     {
         const int64_t k = truncateToIndex(d);
         const uint64_t back = uint64_t(k);
-        const float s0 = line[(wp - 2 - back) & mask];
-        const float s1 = line[(wp - 1 - back) & mask];
-        const float s2 = line[(wp - back) & mask];
-        const float s3 = line[(wp + 1 - back) & mask];
-        const float f = float(k + 2) - d;
-        const float t0 = s0 * (f - 1.0f) * (f - 2.0f) * (f - 3.0f) * -0.16666667f;
-        const float t1 = s1 * f * (f - 2.0f) * (f - 3.0f) * 0.5f;
-        const float t2 = s2 * f * (f - 1.0f) * (f - 3.0f) * -0.5f;
-        const float t3 = f * s3 * (f - 1.0f) * (f - 2.0f) * 0.16666667f;
-        return t3 + (t2 + (t0 + t1));
+        return lagrangeRead(line[(wp - 2 - back) & mask], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
+            line[(wp + 1 - back) & mask], float(k + 2) - d);
     }
 
     // The delay changed before this block: fade linearly from the old tap to
@@ -62,4 +70,26 @@ KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t c
     const float oldTap = line[uint64_t(truncateToIndex(writePosF - lastDelay[m])) & mask];
     const float newTap = line[uint64_t(truncateToIndex(writePosF - d)) & mask];
     return (newTap * float(i) + oldTap * float(samplesLeft)) * blockScale;
+}
+
+KORVANE_LOOP_STAGE void DspState::delayPairOnLines(float* const* lines, int64_t m, float& y0, float& y1)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    const uint64_t mask = lineMask;
+    const uint64_t wp = runtime->writePos;
+    lines[0][wp & mask] = y0;
+    const float d0 = delayTime(m, 0);
+    lines[1][wp & mask] = y1;
+    const float d1 = delayTime(m, 1);
+    const int64_t k0 = truncateToIndex(d0);
+    const int64_t k1 = truncateToIndex(d1);
+    const uint64_t b0 = uint64_t(k0);
+    const uint64_t b1 = uint64_t(k1);
+    const float* l0 = lines[0];
+    const float* l1 = lines[1];
+    const Lanes r = lagrangeRead(Lanes{l0[(wp - 2 - b0) & mask], l1[(wp - 2 - b1) & mask]},
+        Lanes{l0[(wp - 1 - b0) & mask], l1[(wp - 1 - b1) & mask]}, Lanes{l0[(wp - b0) & mask], l1[(wp - b1) & mask]},
+        Lanes{l0[(wp + 1 - b0) & mask], l1[(wp + 1 - b1) & mask]}, Lanes{float(k0 + 2) - d0, float(k1 + 2) - d1});
+    y0 = r[0];
+    y1 = r[1];
 }

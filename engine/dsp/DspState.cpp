@@ -34,6 +34,7 @@ DspState::~DspState()
             buffer = nullptr;
         }
     std::free(monoRight);
+    std::free(outMix);
 }
 
 void DspState::clearBuffers()
@@ -60,6 +61,8 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
         }
     std::free(monoRight);
     monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
+    std::free(outMix);
+    outMix = static_cast<float*>(std::calloc(samples * kChannelCount, sizeof(float)));
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

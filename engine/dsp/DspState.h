@@ -101,6 +101,11 @@ public:
     float delaySample(int64_t m, int64_t ch, float y, int64_t i);
     // delaySample once the line is known to be usable (usableLine).
     float delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i);
+    // The delay time of channel ch for this sample (sets delayOffset[m]).
+    float delayTime(int64_t m, int64_t ch);
+    // delayOnLine for both channels of a module without a fade, the two
+    // reads in the lanes of one vector; lines may not overlap.
+    void delayPairOnLines(float* const* lines, int64_t m, float& y0, float& y1);
     float pitchTrackSample(int64_t m, int64_t ch, float y, int64_t i, float twoOverSr, float sampleRate);
     void envFollowBlock(int64_t m, int64_t n, int64_t nch);
     void dcOffsetBlock(int64_t m, int64_t n, int64_t nch);
@@ -129,8 +134,9 @@ public:
     };
     static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
     void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
-    // threshold: the limiter threshold, read once for the block.
-    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold);
+    // The limiter and clip for sample i, from its channel sums, written to
+    // the host's buffers; threshold: read once for the block.
+    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold, const float* sums);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
     void setLimiterRate(float r);
@@ -215,13 +221,53 @@ public:
         bool delay;
         // The process is one of the two-pole filters, called directly.
         bool filter;
+        // Two channels, run a stage at a time (channel 0, then 1).
+        bool paired;
+        // Paired, with both delay lines read together (delayPairOnLines).
+        bool delayPair;
         bool send[kChannelCount];
+        // Every send of the channel adds a fixed amount times y to one
+        // accumulator (sendTo, none for an output that sends nothing).
+        bool plainSends[kChannelCount];
+        float* sendTo[kChannelCount][2];
+        float sendAmount[2];
         float* line[kChannelCount];
         // How y reaches the channel sums, per channel (OutputStage.h).
         OutputStep output[kChannelCount];
         float outLevel[kChannelCount];
     };
     ModulePlan plan[kModuleCount] = {};
+    // The block constants every module step reads.
+    struct StepConstants
+    {
+        float phaseStep;
+        float invSr;
+        float twoOverSr;
+        float sampleRate;
+    };
+    // Sub-steps 1 to 5 of the step of a planned module for channel ch of
+    // sample si: the value its output step receives. Its stages: the source
+    // value, the modulation received, the process with the overflow test.
+    float moduleStep(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float sourceStage(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float receiveStage(const ModulePlan& p, int64_t ch, float x);
+    float processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
+    // Sub-step 6: the send step of channel ch, if it has one.
+    void sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate);
+    // The overflow test that ends the process stage.
+    float passFinite(float y);
+    // The write position's step after each sample.
+    void advanceClock();
+    // No module sends to another in this block: each runs for the whole
+    // block in turn (runWholeBlock), instead of the sample loop.
+    bool wholeBlocks = false;
+    // A module's steps for the whole block, in the order the sample loop
+    // would take them; the values its output steps receive are left in its
+    // block buffers.
+    void runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
+    // For whole-block runs, the sum of every module's output for each
+    // sample and channel, in module order (blockSize frames, interleaved).
+    float* outMix = nullptr;
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};

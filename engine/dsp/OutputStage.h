@@ -47,14 +47,14 @@ KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64
         moduleOutput(m, ch, y, nch);
 }
 
-KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold)
+KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold, const float* sums)
 {
-    ModRuntime& rt = *runtime;
+    const ModRuntime& rt = *runtime;
 
     float peak = 0.0f;
     for (int64_t ch = 0; ch < nch; ++ch)
     {
-        float s = rt.outSum[ch] * rt.outScale[ch];
+        float s = sums[ch] * rt.outScale[ch];
         // An overflowing sum must not reach the host nor the limiter, whose
         // envelope would never decay from it.
         if (!(std::fabs(s) <= FLT_MAX))
@@ -105,6 +105,5 @@ KORVANE_LOOP_STAGE void DspState::sampleOutput(float** out, int64_t i, int64_t n
             out[ch][i] = v;
         else
             out[ch][i] = out[ch][i] + v;
-        rt.outSum[ch] = 0.0f;
     }
 }

@@ -170,7 +170,8 @@ TEST(FastPow, RaisesBitForBitAsTheLibrary)
                 const float x = i == 0 ? FLT_MIN : (i == 1 ? 1.0f : (i == 2 ? 2.5f : draw()));
                 const float plain = std::fmin(float(std::pow(double(x), e)), 1.0f);
                 float v = 0.0f;
-                ASSERT_TRUE(answers.agree(fastpow::powerClamped(x, e, v), v, plain))
+                const bool fast = fastpow::powerClamped(x, e, v);
+                ASSERT_TRUE(answers.agree(fast, v, plain))
                     << std::hexfloat << "x " << x << " e " << e << " pow " << std::pow(double(x), e) << " got " << v;
             }
         answers.expectMostAnswered();
@@ -202,7 +203,8 @@ TEST(FastPow, RaisesToAModulatedPowerBitForBitAsTheTwoLibraryCalls)
                 const double power = std::pow(double(b), double(s));
                 const float plain = std::fmin(power == 1.0 ? x : float(std::pow(double(x), power)), 1.0f);
                 float v = 0.0f;
-                ASSERT_TRUE(answers.agree(fastpow::powerOfPowerClamped(x, e, v), v, plain))
+                const bool fast = fastpow::powerOfPowerClamped(x, e, v);
+                ASSERT_TRUE(answers.agree(fast, v, plain))
                     << std::hexfloat << "x " << x << " b " << b << " s " << s << " b^s " << power << " got " << v;
             }
         answers.expectMostAnswered();

@@ -117,6 +117,20 @@ float* additiveSum(ModRuntime& rt, uint16_t kind, bool tracker, int t)
     }
 }
 
+// +1e-15 on even samples, -1e-15 on odd ones, in pairs so that the loop
+// vectorises.
+void addDither(float* __restrict x, uint64_t n)
+{
+    uint64_t i = 0;
+    for (; i + 1 < n; i += 2)
+    {
+        x[i] += 1.0e-15f;
+        x[i + 1] += -1.0e-15f;
+    }
+    if (i < n)
+        x[i] += 1.0e-15f;
+}
+
 template <typename T, size_t N>
 bool allFinite(const T (&values)[N])
 {
@@ -147,7 +161,9 @@ KORVANE_LOOP_STAGE float DspState::sourceStage(const ModulePlan& p, int64_t ch, 
 KORVANE_LOOP_STAGE float DspState::receiveStage(const ModulePlan& p, int64_t ch, float x)
 {
     const int64_t m = p.m;
-    return (runtime->mixCount[m][ch] != 0 || currentRecord->ampModInputs[m][ch] != 0) ? receiveModulation(m, ch, x) : x;
+    if (p.mixIn[ch] || (p.ampIn[ch] && currentRecord->ampModInputs[m][ch] != 0))
+        return receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces);
+    return x;
 }
 
 KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
@@ -332,17 +348,16 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
     // Keeps the inputs, and every state fed from them, away from subnormals.
     for (int64_t ch = 0; ch < nch; ++ch)
-    {
-        float* x = in[ch];
-        for (uint64_t i = 0; i < n; ++i)
-            x[i] += (i & 1) == 0 ? 1.0e-15f : -1.0e-15f;
-    }
+        addDither(in[ch], n);
 
     if (rt.clearPoolRequest == 1)
     {
         rt.clearPoolRequest = 0;
         pitchReady = 0;
-        std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+        // Only what lines have covered since the last clear can be other
+        // than zero.
+        std::memset(delayPool, 0, size_t(poolWrittenEnd) * sizeof(float));
+        poolWrittenEnd = 0;
         for (int m = 0; m < kModuleCount; ++m)
             lastDelay[m] = rec.timeSamples[m];
     }
@@ -396,6 +411,13 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             {
                 const ModulePlan& p = plan[q];
                 const int64_t m = p.m;
+                if (p.passThrough)
+                {
+                    for (int64_t ch = 0; ch < kNch; ++ch)
+                        if (p.output[ch] == OutputStep::Direct)
+                            rt.outSum[ch] += blockBuffers[m][ch][si] * p.outLevel[ch];
+                    continue;
+                }
                 // The step is spelled out once per channel (there are at most
                 // two), so that every [m][ch] index within it is a constant.
                 const auto step = [&](int64_t ch) __attribute__((always_inline))
@@ -440,14 +462,21 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     rt.panSum[m][ch] = 0.0f;
             }
 
-            sampleOutput(out, si, kNch, replace, threshold, rt.outSum);
             for (int64_t ch = 0; ch < kNch; ++ch)
+            {
+                outMix[ch][si] = rt.outSum[ch];
                 rt.outSum[ch] = 0.0f;
+            }
             advanceClock();
         }
     };
     if (!wholeBlocks)
     {
+        // Their overflow test for the whole block, and their pan inputs,
+        // which nothing fills, cleared.
+        for (int64_t q = 0; q < planCount; ++q)
+            if (plan[q].passThrough)
+                runWholeBlock(plan[q], n, nch, k);
         if (nch == 2)
             sampleLoop(std::integral_constant<int64_t, 2>());
         else if (nch == 1)
@@ -462,23 +491,23 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
         // module order, as the loop would add them.
         for (int64_t q = 0; q < planCount; ++q)
             runWholeBlock(plan[q], n, nch, k);
-        std::memset(outMix, 0, size_t(n) * kChannelCount * sizeof(float));
         for (int64_t ch = 0; ch < nch; ++ch)
+        {
+            float* mix = outMix[ch];
+            std::memset(mix, 0, size_t(n) * sizeof(float));
             for (int64_t q = 0; q < planCount; ++q)
                 if (plan[q].output[ch] == OutputStep::Direct)
                 {
                     const float* y = blockBuffers[plan[q].m][ch];
                     const float level = plan[q].outLevel[ch];
-                    float* mix = outMix + ch;
                     for (uint64_t i = 0; i < n; ++i)
-                        mix[i * kChannelCount] += y[i] * level;
+                        mix[i] += y[i] * level;
                 }
-        for (uint64_t i = 0; i < n; ++i)
-        {
-            sampleOutput(out, int64_t(i), nch, replace, threshold, outMix + i * kChannelCount);
-            advanceClock();
         }
+        for (uint64_t i = 0; i < n; ++i)
+            advanceClock();
     }
+    limitBlock(out, int64_t(n), nch, replace, threshold);
 
     for (int m = 0; m < kModuleCount; ++m)
         lastDelay[m] = rec.timeSamples[m] + delayOffset[m];
@@ -584,6 +613,8 @@ void DspState::analyseRouting(int64_t nch)
                 const int64_t start = line * lineLength;
                 const bool fits = start >= 0 && start + lineReach < kDelayPoolSize;
                 delayLines[m][ch] = fits ? delayPool + start : nullptr;
+                if (fits && start + lineReach + 1 > poolWrittenEnd)
+                    poolWrittenEnd = start + lineReach + 1;
             }
             else
                 delayLines[m][ch] = nullptr;
@@ -696,9 +727,29 @@ void DspState::planBlock(int64_t nch)
                     p.plainSends[ch] = false;
             }
         }
+        p.mixReplaces = rec.sourceType[m] == kSourceNoOsc || rec.sourceType[m] == kSourceSineLfo;
+        for (int64_t ch = 0; ch < kChannelCount; ++ch)
+        {
+            p.mixIn[ch] = ch < nch && rt.mixCount[m][ch] != 0;
+            // Left from the record or an earlier block, or sent in this one
+            // (marked below).
+            p.ampIn[ch] = rec.ampModInputs[m][ch] != 0;
+        }
         p.sendAmount[0] = rec.modAmount[m][0];
         p.sendAmount[1] = rec.modAmount[m][1];
     }
+
+    for (int64_t q = 0; q < planCount; ++q)
+        for (int o = 0; o < 2; ++o)
+        {
+            const int64_t m = plan[q].m;
+            const uint16_t kind = rec.modType[m][o];
+            const int t = sendTarget[m][o];
+            if (t >= 0 && (kind == kModAmpl || kind == kModRing))
+                for (int64_t r = 0; r < planCount; ++r)
+                    if (plan[r].m == t)
+                        plan[r].ampIn[0] = plan[r].ampIn[1] = true;
+        }
 
     // The whole block module by module when no module feeds another. Shared
     // per-sample state keeps the sample loop: the noise draws interleave
@@ -718,6 +769,21 @@ void DspState::planBlock(int64_t nch)
         // A module panning itself adds to both sums within its step.
         if (plan[q].output[0] == OutputStep::Panned || plan[q].output[1] == OutputStep::Panned)
             wholeBlocks = false;
+    }
+
+    // Inputs that nothing modulates and that send nothing: the loop only
+    // adds them to the sums.
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        ModulePlan& p = plan[q];
+        const int64_t m = p.m;
+        bool unfed = true;
+        for (int64_t r = 0; r < planCount; ++r)
+            for (int o = 0; o < 2; ++o)
+                unfed = unfed && sendTarget[plan[r].m][o] != m;
+        p.passThrough = !wholeBlocks && unfed && p.inputSource && !p.process && !p.send[0] && !p.send[1]
+            && !p.mixIn[0] && !p.mixIn[1] && !p.ampIn[0] && !p.ampIn[1] && p.output[0] != OutputStep::Panned
+            && p.output[1] != OutputStep::Panned;
     }
 }
 

@@ -34,7 +34,9 @@ DspState::~DspState()
             buffer = nullptr;
         }
     std::free(monoRight);
-    std::free(outMix);
+    for (float* mix : outMix)
+        std::free(mix);
+    std::free(limiterScratch);
 }
 
 void DspState::clearBuffers()
@@ -45,6 +47,7 @@ void DspState::clearBuffers()
                 if (buffer != nullptr)
                     std::memset(buffer, 0, size_t(blockSize) * sizeof(float));
     std::memset(delayPool, 0, size_t(kDelayPoolSize) * sizeof(float));
+    poolWrittenEnd = 0;
 }
 
 bool DspState::resizeBlockBuffers(int64_t newSize)
@@ -61,8 +64,13 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
         }
     std::free(monoRight);
     monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
-    std::free(outMix);
-    outMix = static_cast<float*>(std::calloc(samples * kChannelCount, sizeof(float)));
+    for (float*& mix : outMix)
+    {
+        std::free(mix);
+        mix = static_cast<float*>(std::calloc(samples, sizeof(float)));
+    }
+    std::free(limiterScratch);
+    limiterScratch = static_cast<float*>(std::calloc(samples, sizeof(float)));
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

@@ -117,7 +117,9 @@ public:
     // ---- modulation routing (Modulation.h, inline for the loop) ----
     // Audio thread, inside processSamples.
     // Mix and amplitude inputs of module m, channel ch, turn x into y.
-    float receiveModulation(int64_t m, int64_t ch, float x);
+    // mixed: the channel has mix inputs this block; mixReplaces: they
+    // replace x (a source without a signal of its own) rather than add to it.
+    float receiveModulation(int64_t m, int64_t ch, float x, bool mixed, bool mixReplaces);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
 
@@ -134,9 +136,9 @@ public:
     };
     static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
     void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
-    // The limiter and clip for sample i, from its channel sums, written to
-    // the host's buffers; threshold: read once for the block.
-    void sampleOutput(float** out, int64_t i, int64_t nch, uint32_t replace, float threshold, const float* sums);
+    // The limiter and clip over the block's channel sums (outMix), written
+    // to the host's buffers; threshold: read once for the block.
+    void limitBlock(float** out, int64_t n, int64_t nch, uint32_t replace, float threshold);
     // Limiter coefficients and hold length for a sample rate r (Hz).
     // Engine mutex held or host not processing.
     void setLimiterRate(float r);
@@ -144,6 +146,9 @@ public:
     // ---- fields ----
 
     float* delayPool = nullptr;
+    // The end of the part of the pool that lines have covered since it was
+    // last cleared; beyond it the pool is all zeros.
+    int64_t poolWrittenEnd = 0;
     float* amdfTable = nullptr;
     float* pitchScratch = nullptr;
     float* blockBuffers[kModuleCount][kChannelCount] = {};
@@ -223,6 +228,15 @@ public:
         bool filter;
         // Two channels, run a stage at a time (channel 0, then 1).
         bool paired;
+        // An input that nothing modulates, without a per-sample process and
+        // sends: its overflow test runs for the whole block (runWholeBlock),
+        // and the loop only adds it to the sums.
+        bool passThrough;
+        // The channel has mix inputs; the mix replaces the source value.
+        bool mixIn[kChannelCount];
+        bool mixReplaces;
+        // The channel may receive an amplitude or ring input this block.
+        bool ampIn[kChannelCount];
         // Paired, with both delay lines read together (delayPairOnLines).
         bool delayPair;
         bool send[kChannelCount];
@@ -265,9 +279,11 @@ public:
     // would take them; the values its output steps receive are left in its
     // block buffers.
     void runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
-    // For whole-block runs, the sum of every module's output for each
-    // sample and channel, in module order (blockSize frames, interleaved).
-    float* outMix = nullptr;
+    // The sum of every module's output for each channel and sample of the
+    // block, in module order (blockSize samples each), and the limiter's
+    // per-sample peaks and gains (blockSize).
+    float* outMix[kChannelCount] = {};
+    float* limiterScratch = nullptr;
     // Per module and output the module it sends to in this block, -1 for
     // none (target out of range or off, or a kind that sends nothing).
     int8_t sendTarget[kModuleCount][2] = {};

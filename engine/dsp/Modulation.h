@@ -6,16 +6,15 @@
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
 
-KORVANE_LOOP_STAGE float DspState::receiveModulation(int64_t m, int64_t ch, float x)
+KORVANE_LOOP_STAGE float DspState::receiveModulation(int64_t m, int64_t ch, float x, bool mixed, bool mixReplaces)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
 
     float y = x;
-    if (rt.mixCount[m][ch] != 0)
+    if (mixed)
     {
-        const uint16_t source = rec.sourceType[m];
-        if (source == kSourceNoOsc || source == kSourceSineLfo)
+        if (mixReplaces)
             y = rt.mixSum[m][ch] * mixScale[m];
         else
             y = (x + rt.mixSum[m][ch]) * mixScale[m];

@@ -115,6 +115,12 @@ inline bool isPositiveNormal(float x)
     return std::bit_cast<uint32_t>(x) - 0x00800000u < 0x7F000000u;
 }
 
+// Is x a normal float in (0, 1)?
+inline bool isNormalBelowOne(float x)
+{
+    return std::bit_cast<uint32_t>(x) - 0x00800000u < 0x3F000000u;
+}
+
 // log2 of a positive normal float, within 2^-42.5.
 inline double log2Of(float x)
 {
@@ -147,6 +153,16 @@ inline double exp2Of(double t)
 inline bool raiseBelowOne(double l, double e, double w, float& out)
 {
     const double t = e * l;
+    if (t >= -125.9)
+    {
+        const double v = exp2Of(t);
+        const double margin = -t * (800.0 * w + 2200.0) + 1600.0;
+        const int64_t fromMidpoint = int64_t(std::bit_cast<uint64_t>(v) & 0x1FFFFFFFu) - 0x10000000;
+        if (double(fromMidpoint < 0 ? -fromMidpoint : fromMidpoint) <= margin)
+            return false;
+        out = float(v);
+        return true;
+    }
     if (t < -152.0)
     {
         // Below half the smallest subnormal float: the library's result
@@ -155,30 +171,22 @@ inline bool raiseBelowOne(double l, double e, double w, float& out)
         return true;
     }
     // Results in or near the subnormal floats go to the library.
-    if (!(t >= -125.9))
-        return false;
-    const double v = exp2Of(t);
-    const double margin = -t * (800.0 * w + 2200.0) + 1600.0;
-    const int64_t fromMidpoint = int64_t(std::bit_cast<uint64_t>(v) & 0x1FFFFFFFu) - 0x10000000;
-    if (double(fromMidpoint < 0 ? -fromMidpoint : fromMidpoint) <= margin)
-        return false;
-    out = float(v);
-    return true;
+    return false;
 }
 
 // min(float(std::pow(double(x), e)), 1.0f), for x > 0 and e >= 0 (infinity
 // included), when it can be shown; false for the caller to call pow.
 inline bool powerClamped(float x, double e, float& out)
 {
-    if (!isPositiveNormal(x) || !(e >= 0.0))
+    if (!(e >= 0.0))
         return false;
-    if (x >= 1.0f)
-    {
-        // x^e >= 1 and the library gets within a few ulps of it: clamped.
-        out = 1.0f;
-        return true;
-    }
-    return raiseBelowOne(log2Of(x), e, 0.0, out);
+    if (isNormalBelowOne(x))
+        return raiseBelowOne(log2Of(x), e, 0.0, out);
+    if (!isPositiveNormal(x))
+        return false;
+    // x^e >= 1 and the library gets within a few ulps of it: clamped.
+    out = 1.0f;
+    return true;
 }
 
 // b^s for b > 0, within the bound above, for powerOfPowerClamped; false
@@ -199,17 +207,17 @@ inline bool powerExponent(float b, float s, double& e)
 // for x > 0, given e from powerExponent(b, s, e), when it can be shown.
 inline bool powerOfPowerClamped(float x, double e, float& out)
 {
+    if (isNormalBelowOne(x))
+    {
+        // |w| = |log2 e| lies within 1 of e's binary exponent.
+        const int64_t binade = int64_t(std::bit_cast<uint64_t>(e) >> 52) - 1023;
+        const double w = double(binade < 0 ? -binade : binade) + 1.0;
+        return raiseBelowOne(log2Of(x), e, w, out);
+    }
     if (!isPositiveNormal(x))
         return false;
-    if (x >= 1.0f)
-    {
-        // b^s is never negative nor NaN here.
-        out = 1.0f;
-        return true;
-    }
-    // |w| = |log2 e| lies within 1 of e's binary exponent.
-    const int64_t binade = int64_t(std::bit_cast<uint64_t>(e) >> 52) - 1023;
-    const double w = double(binade < 0 ? -binade : binade) + 1.0;
-    return raiseBelowOne(log2Of(x), e, w, out);
+    // x >= 1, and b^s is never negative nor NaN here.
+    out = 1.0f;
+    return true;
 }
 } // namespace fastpow

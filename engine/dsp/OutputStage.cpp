@@ -97,6 +97,10 @@ void DspState::limitBlock(float** out, int64_t n, int64_t nch, uint32_t replace,
     bool overflow = false;
     for (int64_t ch = 0; ch < nch; ++ch)
         overflow = scaleChannel(outMix[ch], peak, n, rt.outScale[ch], ch == 0) || overflow;
+    // Without channels the envelope still runs, on silence.
+    if (nch <= 0)
+        for (int64_t i = 0; i < n; ++i)
+            peak[i] = 0.0f;
     if (overflow)
     {
         nonFiniteSeen = true;
@@ -109,7 +113,7 @@ void DspState::limitBlock(float** out, int64_t n, int64_t nch, uint32_t replace,
     int64_t hold = holdCounter;
     float gain = limiterGain;
     bool limited = false;
-    for (int64_t i = 0; i < (nch > 0 ? n : 0); ++i)
+    for (int64_t i = 0; i < n; ++i)
     {
         const float p = peak[i];
         if (p > envelope)

@@ -7,6 +7,7 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
+#include "engine/dsp/FastPow.h"
 #include "engine/dsp/FilterStep.h"
 
 namespace
@@ -45,6 +46,15 @@ FilterCoefficients filterCoefficients(uint16_t process, float f, float q, float 
     return c;
 }
 
+// float(std::pow(double(x), e)) for x > 0, or 1 where that is above 1.
+float raised(float x, double e)
+{
+    float v;
+    if (fastpow::powerClamped(x, e, v))
+        return v;
+    return float(std::pow(double(x), e));
+}
+
 float powerLaw(float y, double e, bool negativePower)
 {
     // pow(v, 1) is v itself: the unit power, common in the bank, skips the
@@ -53,11 +63,11 @@ float powerLaw(float y, double e, bool negativePower)
     if (y > 0.0f)
     {
         if (!unit)
-            y = float(std::pow(double(y), e));
+            y = raised(y, e);
     }
     else if (y < 0.0f)
     {
-        y = unit ? -y : float(std::pow(double(-y), e));
+        y = unit ? -y : raised(-y, e);
         if (!negativePower)
             y = -y;
     }
@@ -67,6 +77,35 @@ float powerLaw(float y, double e, bool negativePower)
         y = -1.0f;
     return y;
 }
+
+// The power law raising y to e^sum, given the power memo's entry for them
+// (above); the fast power gives way to the library's where it cannot show
+// the result.
+float modulatedPowerLaw(float y, double e, float sum, bool negativePower, double& power)
+{
+    if (power < 0.0)
+    {
+        float v;
+        if (y > 0.0f)
+        {
+            if (fastpow::powerOfPowerClamped(y, -power, v))
+                return v;
+        }
+        else if (y < 0.0f)
+        {
+            if (fastpow::powerOfPowerClamped(-y, -power, v))
+                return negativePower ? v : -v;
+        }
+        else
+            return powerLaw(y, -power, negativePower); // y as it is
+        power = std::pow(e, double(sum));
+    }
+    return powerLaw(y, power, negativePower);
+}
+
+// The output memo's exponent bits when the power was modulated: the memo's
+// base and sum stand for it. Never the bits of a base, whose sign is clear.
+constexpr uint64_t kModulatedExponent = 0xFFFFFFFFFFFFFFFEu;
 } // namespace
 
 float DspState::processSample(int64_t m, int64_t ch, float y, int64_t i, float invSr, float twoOverSr, float sampleRate)
@@ -174,31 +213,41 @@ void DspState::dcOffsetBlock(int64_t m, int64_t n, int64_t nch)
 float DspState::powerSample(int64_t m, int64_t ch, float y)
 {
     const float power = currentRecord->power[m];
-    double e = std::fabs(double(power));
+    const double e = std::fabs(double(power));
+    const bool negativePower = power < 0.0f;
     // The right channel often raises what the left one just did (a stereo
-    // oscillator, a symmetric routing): both calls are kept per module with
-    // the inputs they were made with.
+    // oscillator, a symmetric routing): the latest output is kept per module
+    // with the inputs it was made from.
     PowerMemo& memo = powerMemo[m];
-    if (runtime->powerModCount[m][ch] != 0)
+    const bool modulated = runtime->powerModCount[m][ch] != 0;
+    uint64_t exponentBits = std::bit_cast<uint64_t>(e);
+    float sum = 0.0f;
+    bool fresh = false;
+    if (modulated)
     {
-        const float sum = runtime->powerModSum[m][ch];
+        // The power is e^sum. Raising y to it in one step, when that can be
+        // shown to give the float of the two pow calls, saves both. The memo
+        // keeps the power as made: negated when it is the fast one, known to
+        // lie near e^sum only, or the double the library makes.
+        sum = runtime->powerModSum[m][ch];
         runtime->powerModSum[m][ch] = 0.0f;
         if (std::bit_cast<uint64_t>(e) != memo.baseBits || std::bit_cast<uint32_t>(sum) != memo.sumBits)
         {
             memo.baseBits = std::bit_cast<uint64_t>(e);
             memo.sumBits = std::bit_cast<uint32_t>(sum);
-            memo.power = std::pow(e, double(sum));
+            double fast;
+            memo.power = fastpow::powerExponent(std::fabs(power), sum, fast) ? -fast : std::pow(e, double(sum));
+            fresh = true;
         }
-        e = memo.power;
+        exponentBits = kModulatedExponent;
     }
-    const bool negativePower = power < 0.0f;
-    if (std::bit_cast<uint32_t>(y) != memo.inBits || std::bit_cast<uint64_t>(e) != memo.exponentBits
+    if (fresh || std::bit_cast<uint32_t>(y) != memo.inBits || exponentBits != memo.exponentBits
         || negativePower != memo.negativePower)
     {
         memo.inBits = std::bit_cast<uint32_t>(y);
-        memo.exponentBits = std::bit_cast<uint64_t>(e);
+        memo.exponentBits = exponentBits;
         memo.negativePower = negativePower;
-        memo.out = powerLaw(y, e, negativePower);
+        memo.out = modulated ? modulatedPowerLaw(y, e, sum, negativePower, memo.power) : powerLaw(y, e, negativePower);
     }
     return memo.out;
 }

@@ -17,10 +17,9 @@ constexpr int64_t kDelayPoolSize = int64_t(1) << 20;
 // is 25 ms of signal, so this covers every rate up to 768 kHz; above that
 // the lag range is clamped to the table.
 constexpr int64_t kAmdfTableSize = 19200;
-// The pitch tracker's window samples and lagged samples laid out in rows
-// for its difference sums (PitchTracker.cpp).
-constexpr int64_t kPitchRowSize = 2 * kAmdfTableSize;
-constexpr int64_t kPitchScratchSize = 2 * kPitchRowSize;
+// Scratch for the pitch tracker's window and lagged samples when they wrap
+// around the line or reach before its start (PitchTracker.cpp).
+constexpr int64_t kPitchScratchSize = 4 * kAmdfTableSize;
 
 class DspState
 {
@@ -319,9 +318,12 @@ public:
     };
     // ---- power law bookkeeping (Processes.cpp) ----
     // Per module, the latest modulated power with the bits of the base and
-    // sum it was raised from, and the latest power law output with the bits
-    // of its inputs. An empty entry holds all-ones NaN inputs: the base never
-    // has its sign set, and the law passes such a NaN through as stored.
+    // sum it was raised from (negated when it is the fast estimate of e^sum,
+    // else the library's double), and the latest power law output with the
+    // bits of its inputs; a modulated power's exponent bits are a marker
+    // that the base and sum stand for it (Processes.cpp). An empty entry
+    // holds all-ones NaN inputs: the base never has its sign set, and the
+    // law passes such a NaN through as stored.
     struct PowerMemo
     {
         uint64_t baseBits = 0xFFFFFFFFFFFFFFFFu;

@@ -407,6 +407,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
         {
             samplesLeft = int64_t(n - i);
             const int64_t si = int64_t(i);
+            // The channel sums of this sample, kept out of memory that the
+            // sends write.
+            float sums[kChannelCount] = {0.0f, 0.0f};
 
             for (int64_t q = 0; q < planCount; ++q)
             {
@@ -416,7 +419,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 {
                     for (int64_t ch = 0; ch < kNch; ++ch)
                         if (p.output[ch] == OutputStep::Direct)
-                            rt.outSum[ch] += blockBuffers[m][ch][si] * p.outLevel[ch];
+                            sums[ch] += blockBuffers[m][ch][si] * p.outLevel[ch];
                     continue;
                 }
                 // The step is spelled out once per channel (there are at most
@@ -425,7 +428,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                 {
                     const float y = moduleStep(p, ch, si, k);
                     sendStage(p, ch, y, sampleRate);
-                    outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch);
+                    outputStep(p.output[ch], p.outLevel[ch], m, ch, y, kNch, sums);
                 };
                 static_assert(kChannelCount == 2);
                 if (p.paired)
@@ -449,8 +452,8 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     }
                     sendStage(p, 0, y0, sampleRate);
                     sendStage(p, 1, y1, sampleRate);
-                    outputStep(p.output[0], p.outLevel[0], m, 0, y0, kNch);
-                    outputStep(p.output[1], p.outLevel[1], m, 1, y1, kNch);
+                    outputStep(p.output[0], p.outLevel[0], m, 0, y0, kNch, sums);
+                    outputStep(p.output[1], p.outLevel[1], m, 1, y1, kNch, sums);
                 }
                 else
                 {
@@ -465,8 +468,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
 
             for (int64_t ch = 0; ch < kNch; ++ch)
             {
-                outMix[ch][si] = rt.outSum[ch];
-                rt.outSum[ch] = 0.0f;
+                outMix[ch][si] = sums[ch];
             }
             advanceClock();
         }

@@ -124,7 +124,8 @@ public:
 
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
-    void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch);
+    // sums: the sample's channel sums, which the loop keeps.
+    void moduleOutput(int64_t m, int64_t ch, float y, int64_t nch, float* sums);
     // The output step the plan chose for a channel: moduleOutput for a
     // panned one, a single sum for the others.
     enum class OutputStep : uint8_t
@@ -134,7 +135,7 @@ public:
         Panned,
     };
     static OutputStep chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch);
-    void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch);
+    void outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch, float* sums);
     // The limiter and clip over the block's channel sums (outMix), written
     // to the host's buffers; threshold: read once for the block.
     void limitBlock(float** out, int64_t n, int64_t nch, uint32_t replace, float threshold);

@@ -9,7 +9,7 @@
 #include "engine/WholeValue.h"
 #include "engine/dsp/DspState.h"
 
-KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch)
+KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, int64_t nch, float* sums)
 {
     const PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
@@ -26,10 +26,10 @@ KORVANE_LOOP_STAGE void DspState::moduleOutput(int64_t m, int64_t ch, float y, i
         const float right = out * p;
         for (int64_t j = 0; j < nch; ++j)
             if (rec.outOn[m][j] != 0)
-                rt.outSum[j] += j == 0 ? left : right;
+                sums[j] += j == 0 ? left : right;
     }
     else if (rec.outOn[m][ch] != 0)
-        rt.outSum[ch] += out;
+        sums[ch] += out;
 }
 
 inline DspState::OutputStep DspState::chooseOutputStep(const PresetRecord& rec, const ModRuntime& rt, int64_t m, int64_t ch)
@@ -39,10 +39,10 @@ inline DspState::OutputStep DspState::chooseOutputStep(const PresetRecord& rec, 
     return rec.outOn[m][ch] != 0 ? OutputStep::Direct : OutputStep::Silent;
 }
 
-KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch)
+KORVANE_LOOP_STAGE void DspState::outputStep(OutputStep step, float level, int64_t m, int64_t ch, float y, int64_t nch, float* sums)
 {
     if (step == OutputStep::Direct)
-        runtime->outSum[ch] += y * level;
+        sums[ch] += y * level;
     else if (step == OutputStep::Panned)
-        moduleOutput(m, ch, y, nch);
+        moduleOutput(m, ch, y, nch, sums);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -241,4 +242,61 @@ TEST(BlockLoop, PoolClearRequest)
     // The line no longer holds the earlier block: the next one starts silent.
     const auto next = rig.run(constantInput(1, 32, 0.3f));
     EXPECT_EQ(next[0][0], 0.0f);
+}
+
+// Modules that share nothing run module by module for the whole block; a
+// pitch tracker that is neither heard nor sends makes the same patch run
+// sample by sample (it reads shared state). Both must give the same bits,
+// block after block, at any block length.
+TEST(BlockLoop, WholeBlocksSoundAsTheSampleLoop)
+{
+    const auto patch = [](DspRig& rig, bool withTracker)
+    {
+        rig.module(0, kSourceStereoIn, true, true);
+        rig.rec->outLevel[0][1] = 0.7f;
+        // A delay swept by its own output, so it reads sample by sample.
+        rig.module(1, kSourceStereoIn, true, true);
+        rig.rec->processType[1] = kProcessDelay;
+        rig.rec->timeSamples[1] = 40.0f;
+        rig.route(1, 0, kModDelay, 1, 0.5f);
+        rig.module(2, kSourceSaw, true, false, 110.0f);
+        rig.rec->processType[2] = kProcessBandPass;
+        rig.rec->filterFreq[2] = 900.0f;
+        rig.rec->filterQ[2] = 2.0f;
+        rig.module(3, kSourceNoise, false, true);
+        rig.rec->processType[3] = kProcessSampleHold;
+        rig.rec->timeSamples[3] = 20.0f;
+        rig.rec->outLevel[3][1] = 0.2f;
+        if (withTracker)
+        {
+            rig.module(7, kSourceLeftIn, false, false);
+            rig.rec->processType[7] = kProcessPitchTrack;
+        }
+    };
+    DspRig whole;
+    DspRig looped;
+    patch(whole, false);
+    patch(looped, true);
+    whole.dsp->noise.seed(7);
+    looped.dsp->noise.seed(7);
+    const auto left = tone(4096, 0.5f, 330.0);
+    const auto right = tone(4096, 0.4f, 440.0, 1.0);
+    size_t done = 0;
+    for (const size_t length : {512u, 100u, 1u, 333u, 512u, 64u})
+    {
+        const std::vector<std::vector<float>> in = {
+            std::vector<float>(left.begin() + long(done), left.begin() + long(done + length)),
+            std::vector<float>(right.begin() + long(done), right.begin() + long(done + length))};
+        const auto a = whole.run(in);
+        const auto b = looped.run(in);
+        EXPECT_TRUE(whole.dsp->wholeBlocks);
+        EXPECT_FALSE(looped.dsp->wholeBlocks);
+        for (size_t ch = 0; ch < 2; ++ch)
+            for (size_t i = 0; i < length; ++i)
+                ASSERT_EQ(std::bit_cast<uint32_t>(a[ch][i]), std::bit_cast<uint32_t>(b[ch][i]))
+                    << "block at " << done << ", channel " << ch << ", sample " << i;
+        done += length;
+    }
+    EXPECT_EQ(whole.dsp->limiterEnvelope, looped.dsp->limiterEnvelope);
+    EXPECT_EQ(whole.rt->writePos, looped.rt->writePos);
 }

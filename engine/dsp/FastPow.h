@@ -30,9 +30,15 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace fastpow
 {
+// The tables are made in long double at compile time; the bound needs them
+// to well under a unit of a double. Where long double is no wider than
+// double (ARM Macs, for one), every answer is left to the library.
+constexpr bool kAvailable = std::numeric_limits<long double>::digits >= 64;
+
 // c = 1/centre to float precision and T = -log2 c for the 256 intervals of
 // m: 128 of width 2^-9 over [0.75, 1), 128 of width 2^-8 over [1, 1.5),
 // indexed by the top eight bits of x's bits less those of 0.75f.
@@ -178,7 +184,7 @@ inline bool raiseBelowOne(double l, double e, double w, float& out)
 // included), when it can be shown; false for the caller to call pow.
 inline bool powerClamped(float x, double e, float& out)
 {
-    if (!(e >= 0.0))
+    if (!kAvailable || !(e >= 0.0))
         return false;
     if (isNormalBelowOne(x))
         return raiseBelowOne(log2Of(x), e, 0.0, out);
@@ -194,7 +200,7 @@ inline bool powerClamped(float x, double e, float& out)
 inline bool powerExponent(float b, float s, double& e)
 {
     const uint32_t sMagnitude = std::bit_cast<uint32_t>(s) & 0x7FFFFFFFu;
-    if (!isPositiveNormal(b) || !(sMagnitude == 0 || isPositiveNormal(std::bit_cast<float>(sMagnitude))))
+    if (!kAvailable || !isPositiveNormal(b) || !(sMagnitude == 0 || isPositiveNormal(std::bit_cast<float>(sMagnitude))))
         return false;
     const double w = double(s) * log2Of(b);
     if (!(w >= -64.0 && w <= 64.0))
@@ -207,6 +213,8 @@ inline bool powerExponent(float b, float s, double& e)
 // for x > 0, given e from powerExponent(b, s, e), when it can be shown.
 inline bool powerOfPowerClamped(float x, double e, float& out)
 {
+    if (!kAvailable)
+        return false;
     if (isNormalBelowOne(x))
     {
         // |w| = |log2 e| lies within 1 of e's binary exponent.

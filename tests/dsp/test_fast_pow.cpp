@@ -44,6 +44,19 @@ float plainModulatedLaw(float y, float power, float sum)
 
 float bitsToFloat(uint32_t b) { return std::bit_cast<float>(b); }
 
+// True while the engine's flush mode is on: a subnormal then reads as zero.
+bool flushing()
+{
+    volatile float tiny = 1e-40f;
+    return tiny * 1.0f == 0.0f;
+}
+
+bool isSubnormal(float x)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(x);
+    return (bits & 0x7F800000u) == 0 && (bits & 0x007FFFFFu) != 0;
+}
+
 // Inputs below 1 the way the law sees them: every binade from the smallest
 // normal float up, uniform in (0, 1), next to 1, and next to the log table's
 // interval edges.
@@ -91,7 +104,10 @@ struct Answers
 
     void expectMostAnswered() const
     {
-        EXPECT_GT(answered, asked * 9 / 10) << "the library is left the rare cases and the subnormal results";
+        if (fastpow::kAvailable)
+            EXPECT_GT(answered, asked * 9 / 10) << "the library is left the rare cases and the subnormal results";
+        else
+            EXPECT_EQ(answered, 0);
     }
 };
 
@@ -107,6 +123,8 @@ void inBothModes(Body body)
 
 TEST(FastPow, TablesAreWithinTheirBounds)
 {
+    if (!fastpow::kAvailable)
+        GTEST_SKIP() << "no long double wider than double: the library answers";
     for (int i = 0; i < 256; ++i)
     {
         SCOPED_TRACE(i);
@@ -129,6 +147,8 @@ TEST(FastPow, TablesAreWithinTheirBounds)
 
 TEST(FastPow, LogAndExpAreWithinTheBoundsTheAnswersRestOn)
 {
+    if (!fastpow::kAvailable)
+        GTEST_SKIP() << "no long double wider than double: the library answers";
     InputDraw draw;
     std::uniform_real_distribution<double> anyT(-160.0, 70.0);
     long double worstLog = 0.0L, worstExp = 0.0L;
@@ -233,6 +253,11 @@ TEST(FastPow, PowerSampleMatchesThePlainLawOnBothChannelsAndModes)
                         const bool modulated = (step++ % 5) != 0;
                         // The right channel sees the left one's input every other time.
                         const float in = ch == 1 && step % 2 == 0 ? -y : y;
+                        // No subnormal reaches the law while flushing (the
+                        // inputs are dithered, results flushed), and a clamp
+                        // made of min/max or of branches reads one apart then.
+                        if (flushing() && isSubnormal(in))
+                            continue;
                         f->rt.powerModCount[0][ch] = modulated ? 1 : 0;
                         f->rt.powerModSum[0][ch] = modulated ? sum : 0.0f;
                         const float plain = modulated ? plainModulatedLaw(in, power, sum)

@@ -17,6 +17,21 @@ KORVANE_LOOP_STAGE T lagrangeRead(T s0, T s1, T s2, T s3, T f)
     return t3 + (t2 + (t0 + t1));
 }
 
+// lagrangeRead with the four taps in the lanes of one vector, for taps that
+// lie in order in the line: each lane makes its term with the same products
+// in the same order (f - 0 is f, and f s3 is s3 f), and the terms are added
+// as lagrangeRead adds them.
+KORVANE_LOOP_STAGE float lagrangeReadInOrder(const float* taps, float f)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    Lanes s;
+    __builtin_memcpy(&s, taps, sizeof(s));
+    const Lanes v = {f, f, f, f};
+    const Lanes t = s * (v - Lanes{1.0f, 0.0f, 0.0f, 0.0f}) * (v - Lanes{2.0f, 2.0f, 1.0f, 1.0f})
+        * (v - Lanes{3.0f, 3.0f, 3.0f, 2.0f}) * Lanes{-0.16666667f, 0.5f, -0.5f, 0.16666667f};
+    return t[3] + (t[2] + (t[0] + t[1]));
+}
+
 KORVANE_LOOP_STAGE float DspState::delayTime(int64_t m, int64_t ch)
 {
     ModRuntime& rt = *runtime;
@@ -61,7 +76,10 @@ KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t c
     {
         const int64_t k = truncateToIndex(d);
         const uint64_t back = uint64_t(k);
-        return lagrangeRead(line[(wp - 2 - back) & mask], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
+        const uint64_t first = (wp - 2 - back) & mask;
+        if (first + 3 <= mask)
+            return lagrangeReadInOrder(line + first, float(k + 2) - d);
+        return lagrangeRead(line[first], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
             line[(wp + 1 - back) & mask], float(k + 2) - d);
     }
 
@@ -87,7 +105,15 @@ KORVANE_LOOP_STAGE void DspState::delayPairOnLines(float* const* lines, int64_t 
     const uint64_t b1 = uint64_t(k1);
     const float* l0 = lines[0];
     const float* l1 = lines[1];
-    const Lanes r = lagrangeRead(Lanes{l0[(wp - 2 - b0) & mask], l1[(wp - 2 - b1) & mask]},
+    const uint64_t first0 = (wp - 2 - b0) & mask;
+    const uint64_t first1 = (wp - 2 - b1) & mask;
+    if (first0 + 3 <= mask && first1 + 3 <= mask)
+    {
+        y0 = lagrangeReadInOrder(l0 + first0, float(k0 + 2) - d0);
+        y1 = lagrangeReadInOrder(l1 + first1, float(k1 + 2) - d1);
+        return;
+    }
+    const Lanes r = lagrangeRead(Lanes{l0[first0], l1[first1]},
         Lanes{l0[(wp - 1 - b0) & mask], l1[(wp - 1 - b1) & mask]}, Lanes{l0[(wp - b0) & mask], l1[(wp - b1) & mask]},
         Lanes{l0[(wp + 1 - b0) & mask], l1[(wp + 1 - b1) & mask]}, Lanes{float(k0 + 2) - d0, float(k1 + 2) - d1});
     y0 = r[0];

@@ -185,7 +185,6 @@ public:
     float clipLow = -1.1f;
     float limiterEnvelope = 0.0f;
     float limiterGain = 1.0f;
-    float outSample[kChannelCount] = {};
     int64_t holdLength = 22050;
     int64_t holdCounter = 22050;
     float lastDelay[kModuleCount] = {};

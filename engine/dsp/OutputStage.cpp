@@ -1,10 +1,9 @@
+#include <cfloat>
 #include <cmath>
 
 #include "engine/AKov.h"
 #include "engine/WholeValue.h"
 #include "engine/dsp/OutputStage.h"
-
-#include <cfloat>
 
 void DspState::setLimiterRate(float r)
 {

@@ -7,8 +7,9 @@
 
 #include "engine/ModuleCodes.h"
 #include "engine/dsp/DspState.h"
-#include "engine/dsp/FastPow.h"
+#include "engine/dsp/FastPowBlock.h"
 #include "engine/dsp/FilterStep.h"
+#include "engine/dsp/PowerLaw.h"
 
 namespace
 {
@@ -44,63 +45,6 @@ FilterCoefficients filterCoefficients(uint16_t process, float f, float q, float 
         c.gain = std::sqrt(g > 0.0 ? g : 0.0) * std::cos(w);
     }
     return c;
-}
-
-// float(std::pow(double(x), e)) for x > 0, or 1 where that is above 1.
-float raised(float x, double e)
-{
-    float v;
-    if (fastpow::powerClamped(x, e, v))
-        return v;
-    return float(std::pow(double(x), e));
-}
-
-float powerLaw(float y, double e, bool negativePower)
-{
-    // pow(v, 1) is v itself: the unit power, common in the bank, skips the
-    // call with the same result.
-    const bool unit = e == 1.0;
-    if (y > 0.0f)
-    {
-        if (!unit)
-            y = raised(y, e);
-    }
-    else if (y < 0.0f)
-    {
-        y = unit ? -y : raised(-y, e);
-        if (!negativePower)
-            y = -y;
-    }
-    if (y > 1.0f)
-        y = 1.0f;
-    else if (y < -1.0f)
-        y = -1.0f;
-    return y;
-}
-
-// The power law raising y to e^sum, given the power memo's entry for them
-// (above); the fast power gives way to the library's where it cannot show
-// the result.
-float modulatedPowerLaw(float y, double e, float sum, bool negativePower, double& power)
-{
-    if (power < 0.0)
-    {
-        float v;
-        if (y > 0.0f)
-        {
-            if (fastpow::powerOfPowerClamped(y, -power, v))
-                return v;
-        }
-        else if (y < 0.0f)
-        {
-            if (fastpow::powerOfPowerClamped(-y, -power, v))
-                return negativePower ? v : -v;
-        }
-        else
-            return powerLaw(y, -power, negativePower); // y as it is
-        power = std::pow(e, double(sum));
-    }
-    return powerLaw(y, power, negativePower);
 }
 
 // The output memo's exponent bits when the power was modulated: the memo's
@@ -235,8 +179,7 @@ float DspState::powerSample(int64_t m, int64_t ch, float y)
         {
             memo.baseBits = std::bit_cast<uint64_t>(e);
             memo.sumBits = std::bit_cast<uint32_t>(sum);
-            double fast;
-            memo.power = fastpow::powerExponent(std::fabs(power), sum, fast) ? -fast : std::pow(e, double(sum));
+            memo.power = powerlaw::modulatedPower(power, sum);
             fresh = true;
         }
         exponentBits = kModulatedExponent;
@@ -247,7 +190,8 @@ float DspState::powerSample(int64_t m, int64_t ch, float y)
         memo.inBits = std::bit_cast<uint32_t>(y);
         memo.exponentBits = exponentBits;
         memo.negativePower = negativePower;
-        memo.out = modulated ? modulatedPowerLaw(y, e, sum, negativePower, memo.power) : powerLaw(y, e, negativePower);
+        memo.out = modulated ? powerlaw::modulatedLaw(y, e, sum, negativePower, memo.power)
+                             : powerlaw::law(y, e, negativePower);
     }
     return memo.out;
 }
@@ -255,14 +199,8 @@ float DspState::powerSample(int64_t m, int64_t ch, float y)
 void DspState::powerBlock(int64_t m, int64_t n, int64_t nch)
 {
     const float power = currentRecord->power[m];
-    const double e = std::fabs(double(power));
-    const bool negativePower = power < 0.0f;
     for (int64_t ch = 0; ch < nch; ++ch)
-    {
-        float* buf = blockBuffers[m][ch];
-        for (int64_t i = 0; i < n; ++i)
-            buf[i] = powerLaw(buf[i], e, negativePower);
-    }
+        fastpow::powerLawSpan(blockBuffers[m][ch], blockBuffers[m][ch], n, power);
 }
 
 // ---- sample and hold ----

@@ -14,6 +14,7 @@
 
 #include "engine/NoDenormals.h"
 #include "engine/dsp/FastPow.h"
+#include "engine/dsp/FastPowBlock.h"
 #include "tests/dsp/DspFixture.h"
 
 namespace
@@ -268,5 +269,58 @@ TEST(FastPow, PowerSampleMatchesThePlainLawOnBothChannelsAndModes)
                             << (modulated ? " modulated" : "");
                     }
         }
+    });
+}
+
+TEST(FastPow, SpansMatchThePerValueLawOnEveryLanePath)
+{
+    // Spans of every length up to two vectors and a long one, in place or
+    // not, with the edges mixed in among ordinary inputs: every lane of
+    // a vector may be the one that goes to the library.
+    std::vector<fastpow::SpanKernels> paths = {fastpow::spanKernels(false)};
+    if (fastpow::processorHasAvx2())
+        paths.push_back(fastpow::spanKernels(true));
+    const float edges[] = {0.0f, -0.0f, 1.0f, -1.0f, 2.5f, -3.0f, FLT_MIN, 1e-40f, -1e-40f, NAN, INFINITY, -INFINITY};
+    const float powers[] = {2.0f,  -2.0f, 0.5f,   -0.2487562f, 1.0f,     -1.0f, 0.0f,
+                            3.63f, 40.0f, 1e-30f, 1e30f,       INFINITY, NAN};
+    const float sums[] = {0.0f, -0.0f, 1.0f, -0.5f, 0.25f, 30.0f, -30.0f, 1e-40f, NAN, INFINITY};
+    InputDraw draw;
+    std::uniform_real_distribution<float> anySum(-3.0f, 3.0f);
+    inBothModes([&] {
+        for (const fastpow::SpanKernels& path : paths)
+            for (const float power : powers)
+                for (const int64_t n : {1, 2, 3, 4, 5, 7, 8, 9, 517})
+                    for (const bool inPlace : {false, true})
+                    {
+                        std::vector<float> y(static_cast<size_t>(n)), s(static_cast<size_t>(n));
+                        for (int64_t i = 0; i < n; ++i)
+                        {
+                            const uint64_t r = draw.rng();
+                            const float x = r % 5 == 0 ? edges[r / 5 % std::size(edges)] : draw();
+                            y[size_t(i)] = r % 2 == 0 ? x : -x;
+                            s[size_t(i)] = r % 7 == 0 ? sums[r / 7 % std::size(sums)] : anySum(draw.rng);
+                            // As in the per-value test: no subnormal reaches the law while flushing.
+                            if (flushing() && isSubnormal(y[size_t(i)]))
+                                y[size_t(i)] = 0.5f;
+                        }
+                        for (const bool modulated : {false, true})
+                        {
+                            std::vector<float> out = inPlace ? y : std::vector<float>(size_t(n), -7.0f);
+                            if (modulated)
+                                path.modulated(inPlace ? out.data() : y.data(), s.data(), out.data(), n, power);
+                            else
+                                path.law(inPlace ? out.data() : y.data(), out.data(), n, power);
+                            for (int64_t i = 0; i < n; ++i)
+                            {
+                                const float in = y[size_t(i)];
+                                const float plain = modulated ? plainModulatedLaw(in, power, s[size_t(i)])
+                                                              : plainLaw(in, std::fabs(double(power)), power < 0.0f);
+                                ASSERT_EQ(std::bit_cast<uint32_t>(out[size_t(i)]), std::bit_cast<uint32_t>(plain))
+                                    << "power " << power << " y " << in << " sum " << s[size_t(i)] << " lane " << i
+                                    << " of " << n << (modulated ? " modulated" : "") << (inPlace ? " in place" : "")
+                                    << (&path == &paths[0] ? " two lanes" : " AVX2");
+                            }
+                        }
+                    }
     });
 }

@@ -1,0 +1,71 @@
+#include "engine/dsp/FastPowBlock.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/dsp/FastPow.h"
+#include "engine/dsp/PowerLaw.h"
+
+namespace fastpow
+{
+namespace
+{
+namespace twoLanes
+{
+#define LANES 2
+#include "engine/dsp/FastPowLanes.inc"
+#undef LANES
+} // namespace twoLanes
+
+#if defined(__x86_64__) || defined(__i386__)
+#define KORVANE_AVX2_LANES 1
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace fourLanes
+{
+#define LANES 4
+#include "engine/dsp/FastPowLanes.inc"
+#undef LANES
+} // namespace fourLanes
+#pragma GCC pop_options
+#endif
+
+SpanKernels chooseAtLoad()
+{
+    return spanKernels(processorHasAvx2());
+}
+
+const SpanKernels kChosen = chooseAtLoad();
+} // namespace
+
+bool processorHasAvx2()
+{
+#ifdef KORVANE_AVX2_LANES
+    // Also called before the constructors that set up the feature bits.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+SpanKernels spanKernels(bool avx2)
+{
+#ifdef KORVANE_AVX2_LANES
+    if (avx2)
+        return {fourLanes::lawSpan, fourLanes::modulatedSpan};
+#endif
+    (void)avx2;
+    return {twoLanes::lawSpan, twoLanes::modulatedSpan};
+}
+
+void powerLawSpan(const float* y, float* out, int64_t n, float power)
+{
+    kChosen.law(y, out, n, power);
+}
+
+void modulatedPowerLawSpan(const float* y, const float* sum, float* out, int64_t n, float power)
+{
+    kChosen.modulated(y, sum, out, n, power);
+}
+} // namespace fastpow

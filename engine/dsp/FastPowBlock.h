@@ -1,0 +1,31 @@
+#pragma once
+// The power law over a span of values, samples of a block or the lanes of
+// anything else, in vector lanes: each lane makes the fast pow's answer in
+// the scalar one's order of operations (FastPow.h), and a lane it cannot
+// show is finished by the per-value law (PowerLaw.h). The results are the
+// per-value law's, bit for bit, on every path. AVX2 lanes are used where the
+// processor has them, chosen once at load.
+// Audio thread or any other; no allocation, no lock.
+
+#include <cstdint>
+
+namespace fastpow
+{
+// out[i] = the law of y[i] raised to |power| (negated halves folded up when
+// power < 0). out may be y.
+void powerLawSpan(const float* y, float* out, int64_t n, float power);
+// out[i] = the law of y[i] raised to |power|^sum[i]. out may be y.
+void modulatedPowerLawSpan(const float* y, const float* sum, float* out, int64_t n, float power);
+
+// Both paths by name, for the test that compares them where the processor
+// has AVX2.
+struct SpanKernels
+{
+    void (*law)(const float* y, float* out, int64_t n, float power);
+    void (*modulated)(const float* y, const float* sum, float* out, int64_t n, float power);
+};
+bool processorHasAvx2();
+// The two-lane path, or the four-lane AVX2 one (only where the processor
+// has it).
+SpanKernels spanKernels(bool avx2);
+} // namespace fastpow

@@ -445,6 +445,12 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                         y0 = passFinite(y0);
                         y1 = passFinite(y1);
                     }
+                    else if (p.powerPair)
+                    {
+                        powerPairSample(m, y0, y1);
+                        y0 = passFinite(y0);
+                        y1 = passFinite(y1);
+                    }
                     else
                     {
                         y0 = processStage(p, 0, y0, si, k);
@@ -706,6 +712,7 @@ void DspState::planBlock(int64_t nch)
         // neither channel's reads can reach the other's line.
         p.delayPair = p.paired && p.line[0] != nullptr && p.line[1] != nullptr && delayChangedInBlock[m] == 0
             && lineMask < uint64_t(lineLength);
+        p.powerPair = p.paired && p.process && rec.processType[m] == kProcessPower;
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)

@@ -93,6 +93,8 @@ public:
     float envFollowSample(int64_t m, int64_t ch, float y);
     float dcOffsetSample(int64_t m, float y) const;
     float powerSample(int64_t m, int64_t ch, float y);
+    // powerSample for channels 0 and 1 at once, as two lanes.
+    void powerPairSample(int64_t m, float& y0, float& y1);
     float sampleHoldSample(int64_t m, int64_t ch, float y);
     float filterSample(int64_t m, int64_t ch, float y, float invSr);
     // filterSample's coefficient step, from the filter inputs of this sample.
@@ -238,6 +240,9 @@ public:
         bool ampIn[kChannelCount];
         // Paired, with both delay lines read together (delayPairOnLines).
         bool delayPair;
+        // Paired, with both channels' power laws in the lanes of one vector
+        // (powerPairSample).
+        bool powerPair;
         bool send[kChannelCount];
         // Every send of the channel adds a fixed amount times y times a
         // factor to one accumulator (sendTo, none for an output that sends

@@ -27,6 +27,13 @@ namespace fourLanes
 #include "engine/dsp/FastPowLanes.inc"
 #undef LANES
 } // namespace fourLanes
+// Two values in 128-bit lanes with AVX2's integer and conversion steps.
+namespace twoLanesAvx2
+{
+#define LANES 2
+#include "engine/dsp/FastPowLanes.inc"
+#undef LANES
+} // namespace twoLanesAvx2
 #pragma GCC pop_options
 #endif
 
@@ -53,15 +60,25 @@ SpanKernels spanKernels(bool avx2)
 {
 #ifdef KORVANE_AVX2_LANES
     if (avx2)
-        return {fourLanes::lawSpan, fourLanes::modulatedSpan};
+        return {fourLanes::lawSpan, fourLanes::modulatedSpan, twoLanesAvx2::lawSpan, twoLanesAvx2::modulatedSpan};
 #endif
     (void)avx2;
-    return {twoLanes::lawSpan, twoLanes::modulatedSpan};
+    return {twoLanes::lawSpan, twoLanes::modulatedSpan, twoLanes::lawSpan, twoLanes::modulatedSpan};
 }
 
 void powerLawSpan(const float* y, float* out, int64_t n, float power)
 {
     kChosen.law(y, out, n, power);
+}
+
+void powerLawPair(const float* y, float* out, float power)
+{
+    kChosen.pairLaw(y, out, 2, power);
+}
+
+void modulatedPowerLawPair(const float* y, const float* sum, float* out, float power)
+{
+    kChosen.pairModulated(y, sum, out, 2, power);
 }
 
 void modulatedPowerLawSpan(const float* y, const float* sum, float* out, int64_t n, float power)

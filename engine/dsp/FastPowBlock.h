@@ -17,15 +17,24 @@ void powerLawSpan(const float* y, float* out, int64_t n, float power);
 // out[i] = the law of y[i] raised to |power|^sum[i]. out may be y.
 void modulatedPowerLawSpan(const float* y, const float* sum, float* out, int64_t n, float power);
 
-// Both paths by name, for the test that compares them where the processor
-// has AVX2.
+// Two values, such as a module's two channels, in the two lanes of one
+// vector on every processor (a wider one would be half empty).
+void powerLawPair(const float* y, float* out, float power);
+void modulatedPowerLawPair(const float* y, const float* sum, float* out, float power);
+
+// Each path by name, for the test that compares them where the processor
+// has AVX2: the span kernels and the two-lane ones the pairs use.
 struct SpanKernels
 {
-    void (*law)(const float* y, float* out, int64_t n, float power);
-    void (*modulated)(const float* y, const float* sum, float* out, int64_t n, float power);
+    using Law = void (*)(const float* y, float* out, int64_t n, float power);
+    using Modulated = void (*)(const float* y, const float* sum, float* out, int64_t n, float power);
+    Law law;
+    Modulated modulated;
+    Law pairLaw;
+    Modulated pairModulated;
 };
 bool processorHasAvx2();
-// The two-lane path, or the four-lane AVX2 one (only where the processor
-// has it).
+// Two lanes of plain SSE2 and four lanes for spans, or AVX2's (only where
+// the processor has it).
 SpanKernels spanKernels(bool avx2);
 } // namespace fastpow

@@ -303,13 +303,16 @@ TEST(FastPow, SpansMatchThePerValueLawOnEveryLanePath)
                             if (flushing() && isSubnormal(y[size_t(i)]))
                                 y[size_t(i)] = 0.5f;
                         }
-                        for (const bool modulated : {false, true})
+                        for (const int kernel : {0, 1, 2, 3})
                         {
+                            const bool modulated = kernel % 2 == 1;
+                            const bool pair = kernel >= 2;
                             std::vector<float> out = inPlace ? y : std::vector<float>(size_t(n), -7.0f);
+                            const float* in = inPlace ? out.data() : y.data();
                             if (modulated)
-                                path.modulated(inPlace ? out.data() : y.data(), s.data(), out.data(), n, power);
+                                (pair ? path.pairModulated : path.modulated)(in, s.data(), out.data(), n, power);
                             else
-                                path.law(inPlace ? out.data() : y.data(), out.data(), n, power);
+                                (pair ? path.pairLaw : path.law)(in, out.data(), n, power);
                             for (int64_t i = 0; i < n; ++i)
                             {
                                 const float in = y[size_t(i)];
@@ -318,9 +321,48 @@ TEST(FastPow, SpansMatchThePerValueLawOnEveryLanePath)
                                 ASSERT_EQ(std::bit_cast<uint32_t>(out[size_t(i)]), std::bit_cast<uint32_t>(plain))
                                     << "power " << power << " y " << in << " sum " << s[size_t(i)] << " lane " << i
                                     << " of " << n << (modulated ? " modulated" : "") << (inPlace ? " in place" : "")
-                                    << (&path == &paths[0] ? " two lanes" : " AVX2");
+                                    << (pair ? " pair kernel" : "") << (&path == &paths[0] ? " SSE2" : " AVX2");
                             }
                         }
                     }
+    });
+}
+
+TEST(FastPow, PowerPairMatchesThePlainLawWhicheverChannelsAreModulated)
+{
+    const float inputs[] = {0.3f, -0.7f, 0.0f, 1.5f, -1e-20f, 0.999f};
+    const float powers[] = {2.0f, -0.2487562f, 1.0f, 3.63f};
+    const float sums[] = {0.0f, 0.83f, -1.2f};
+    inBothModes([&] {
+        for (const float power : powers)
+            for (int modulation = 0; modulation < 4; ++modulation)
+            {
+                auto f = DspFixture::make();
+                f->rec.processType[0] = kProcessPower;
+                f->rec.power[0] = power;
+                const bool modulated[2] = {(modulation & 1) != 0, (modulation & 2) != 0};
+                for (const float sum : sums)
+                    for (const float y : inputs)
+                    {
+                        float pair[2] = {y, -y * 0.5f};
+                        const float sumOf[2] = {sum, sum * 0.5f};
+                        float plain[2];
+                        for (int ch = 0; ch < 2; ++ch)
+                        {
+                            f->rt.powerModCount[0][ch] = modulated[ch] ? 1 : 0;
+                            f->rt.powerModSum[0][ch] = modulated[ch] ? sumOf[ch] : 0.0f;
+                            plain[ch] = modulated[ch] ? plainModulatedLaw(pair[ch], power, sumOf[ch])
+                                                      : plainLaw(pair[ch], std::fabs(double(power)), power < 0.0f);
+                        }
+                        f->dsp.powerPairSample(0, pair[0], pair[1]);
+                        for (int ch = 0; ch < 2; ++ch)
+                        {
+                            ASSERT_EQ(std::bit_cast<uint32_t>(pair[ch]), std::bit_cast<uint32_t>(plain[ch]))
+                                << "power " << power << " sum " << sumOf[ch] << " y " << y << " channel " << ch
+                                << " modulation " << modulation;
+                            EXPECT_EQ(f->rt.powerModSum[0][ch], 0.0f) << "a power input lasts one sample";
+                        }
+                    }
+            }
     });
 }

@@ -199,12 +199,32 @@ KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, flo
         return;
     if (p.plainSends[ch])
     {
-        // Fixed amounts, each added to one accumulator; the factor of the
-        // kinds not scaled by their target is 1, which changes nothing.
-        if (float* sum = p.sendTo[ch][0])
-            *sum += p.sendAmount[0] * y * p.sendFactor[0];
-        if (float* sum = p.sendTo[ch][1])
-            *sum += p.sendAmount[1] * y * p.sendFactor[1];
+        // Fixed amounts, each added to one accumulator or folded into one
+        // amplitude product; the factor of the kinds not scaled by their
+        // target is 1, which changes nothing.
+        const auto plainSend = [&](int o) __attribute__((always_inline))
+        {
+            float* sum = p.sendTo[ch][o];
+            if (sum == nullptr)
+                return;
+            const float a = p.sendAmount[o];
+            if (p.sendOp[o] == SendOp::Add)
+            {
+                *sum += a * y * p.sendFactor[o];
+                return;
+            }
+            uint16_t& inputs = *p.sendCount[ch][o];
+            if (p.sendOp[o] == SendOp::Ampl)
+            {
+                const float g = (a * y) * 0.5f + 0.5f;
+                *sum = inputs != 0 ? g * *sum : g;
+            }
+            else
+                *sum = inputs != 0 ? (*sum * y) * a : a * y;
+            inputs += 1;
+        };
+        plainSend(0);
+        plainSend(1);
         return;
     }
     sendModulation(p.m, ch, y, currentRecord->trackedFreq[p.m][ch], sampleRate);
@@ -734,6 +754,17 @@ void DspState::planBlock(int64_t nch)
             {
                 p.sendTo[ch][o] = sendSum[m][ch][o];
                 p.sendFactor[o] = 1.0f;
+                p.sendOp[o] = SendOp::Add;
+                p.sendCount[ch][o] = nullptr;
+                // The amplitude kinds fold y into the target's product and
+                // count the input.
+                const uint16_t kind = rec.modType[m][o];
+                if (sends[o] && (kind == kModAmpl || kind == kModRing))
+                {
+                    p.sendTo[ch][o] = &rt.ampProduct[sendTarget[m][o]][ch];
+                    p.sendCount[ch][o] = &currentRecord->ampModInputs[sendTarget[m][o]][ch];
+                    p.sendOp[o] = kind == kModAmpl ? SendOp::Ampl : SendOp::Ring;
+                }
                 // The kinds scaled by a value of the target's add a * y
                 // times that value.
                 const int t = sendTarget[m][o];

@@ -214,6 +214,12 @@ public:
     // What the per-sample loop does for each module that is on, decided
     // once per block from the record, which the loop itself never changes
     // in these respects.
+    enum class SendOp : uint8_t
+    {
+        Add,
+        Ampl,
+        Ring,
+    };
     struct ModulePlan
     {
         int64_t m;
@@ -244,11 +250,15 @@ public:
         // (powerPairSample).
         bool powerPair;
         bool send[kChannelCount];
-        // Every send of the channel adds a fixed amount times y times a
-        // factor to one accumulator (sendTo, none for an output that sends
-        // nothing).
+        // Every send of the channel puts a fixed amount times y (times a
+        // factor) into one accumulator (sendTo, none for an output that
+        // sends nothing).
         bool plainSends[kChannelCount];
+        // What a send does with its accumulator: adds to it, or folds into
+        // an amplitude product whose input count is sendCount.
+        SendOp sendOp[2];
         float* sendTo[kChannelCount][2];
+        uint16_t* sendCount[kChannelCount][2];
         float sendAmount[2];
         // The target's value a send is scaled by, 1 for the unscaled kinds.
         float sendFactor[2];

@@ -193,6 +193,33 @@ KORVANE_LOOP_STAGE float DspState::passFinite(float y)
     return y;
 }
 
+KORVANE_LOOP_STAGE void DspState::plainSendsWithAmplitudes(const ModulePlan& p, int64_t ch, float y)
+{
+    const auto plainSend = [&](int o) __attribute__((always_inline))
+    {
+        float* sum = p.sendTo[ch][o];
+        if (sum == nullptr)
+            return;
+        const float a = p.sendAmount[o];
+        if (p.sendOp[o] == SendOp::Add)
+        {
+            *sum += a * y * p.sendFactor[o];
+            return;
+        }
+        uint16_t& inputs = *p.sendCount[ch][o];
+        if (p.sendOp[o] == SendOp::Ampl)
+        {
+            const float g = (a * y) * 0.5f + 0.5f;
+            *sum = inputs != 0 ? g * *sum : g;
+        }
+        else
+            *sum = inputs != 0 ? (*sum * y) * a : a * y;
+        inputs += 1;
+    };
+    plainSend(0);
+    plainSend(1);
+}
+
 KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate)
 {
     if (!p.send[ch])
@@ -202,29 +229,15 @@ KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, flo
         // Fixed amounts, each added to one accumulator or folded into one
         // amplitude product; the factor of the kinds not scaled by their
         // target is 1, which changes nothing.
-        const auto plainSend = [&](int o) __attribute__((always_inline))
+        if (!p.ampSends)
         {
-            float* sum = p.sendTo[ch][o];
-            if (sum == nullptr)
-                return;
-            const float a = p.sendAmount[o];
-            if (p.sendOp[o] == SendOp::Add)
-            {
-                *sum += a * y * p.sendFactor[o];
-                return;
-            }
-            uint16_t& inputs = *p.sendCount[ch][o];
-            if (p.sendOp[o] == SendOp::Ampl)
-            {
-                const float g = (a * y) * 0.5f + 0.5f;
-                *sum = inputs != 0 ? g * *sum : g;
-            }
-            else
-                *sum = inputs != 0 ? (*sum * y) * a : a * y;
-            inputs += 1;
-        };
-        plainSend(0);
-        plainSend(1);
+            if (float* sum = p.sendTo[ch][0])
+                *sum += p.sendAmount[0] * y * p.sendFactor[0];
+            if (float* sum = p.sendTo[ch][1])
+                *sum += p.sendAmount[1] * y * p.sendFactor[1];
+            return;
+        }
+        plainSendsWithAmplitudes(p, ch, y);
         return;
     }
     sendModulation(p.m, ch, y, currentRecord->trackedFreq[p.m][ch], sampleRate);
@@ -467,9 +480,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     }
                     else if (p.powerPair)
                     {
-                        powerPairSample(m, y0, y1);
-                        y0 = passFinite(y0);
-                        y1 = passFinite(y1);
+                        const ChannelPair raised = powerPairSample(m, {y0, y1});
+                        y0 = passFinite(raised.y0);
+                        y1 = passFinite(raised.y1);
                     }
                     else
                     {
@@ -745,6 +758,7 @@ void DspState::planBlock(int64_t nch)
             for (int64_t ch = 0; ch < kChannelCount; ++ch)
                 sendSum[m][ch][o] = sum != nullptr ? sum + ch * stride : nullptr;
         }
+        p.ampSends = false;
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
         {
             const bool amountModulated = ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0);
@@ -764,6 +778,7 @@ void DspState::planBlock(int64_t nch)
                     p.sendTo[ch][o] = &rt.ampProduct[sendTarget[m][o]][ch];
                     p.sendCount[ch][o] = &currentRecord->ampModInputs[sendTarget[m][o]][ch];
                     p.sendOp[o] = kind == kModAmpl ? SendOp::Ampl : SendOp::Ring;
+                    p.ampSends = true;
                 }
                 // The kinds scaled by a value of the target's add a * y
                 // times that value.

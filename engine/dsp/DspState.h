@@ -93,8 +93,14 @@ public:
     float envFollowSample(int64_t m, int64_t ch, float y);
     float dcOffsetSample(int64_t m, float y) const;
     float powerSample(int64_t m, int64_t ch, float y);
-    // powerSample for channels 0 and 1 at once, as two lanes.
-    void powerPairSample(int64_t m, float& y0, float& y1);
+    // powerSample for channels 0 and 1 at once, as two lanes; the pair is
+    // passed by value so that the loop keeps both in registers.
+    struct ChannelPair
+    {
+        float y0;
+        float y1;
+    };
+    ChannelPair powerPairSample(int64_t m, ChannelPair y);
     float sampleHoldSample(int64_t m, int64_t ch, float y);
     float filterSample(int64_t m, int64_t ch, float y, float invSr);
     // filterSample's coefficient step, from the filter inputs of this sample.
@@ -257,6 +263,8 @@ public:
         // What a send does with its accumulator: adds to it, or folds into
         // an amplitude product whose input count is sendCount.
         SendOp sendOp[2];
+        // Some sendOp is not Add.
+        bool ampSends;
         float* sendTo[kChannelCount][2];
         uint16_t* sendCount[kChannelCount][2];
         float sendAmount[2];
@@ -285,6 +293,8 @@ public:
     float processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
     // Sub-step 6: the send step of channel ch, if it has one.
     void sendStage(const ModulePlan& p, int64_t ch, float y, float sampleRate);
+    // sendStage's plain sends of a plan with amplitude sends among them.
+    void plainSendsWithAmplitudes(const ModulePlan& p, int64_t ch, float y);
     // The overflow test that ends the process stage.
     float passFinite(float y);
     // The write position's step after each sample.

@@ -196,13 +196,13 @@ float DspState::powerSample(int64_t m, int64_t ch, float y)
     return memo.out;
 }
 
-void DspState::powerPairSample(int64_t m, float& y0, float& y1)
+DspState::ChannelPair DspState::powerPairSample(int64_t m, ChannelPair in)
 {
     // The memo is left as it is: it only ever maps inputs to the law's
     // result, so what it holds stays true.
     ModRuntime& rt = *runtime;
     const float power = currentRecord->power[m];
-    float y[2] = {y0, y1};
+    float y[2] = {in.y0, in.y1};
     if (rt.powerModCount[m][0] != 0 && rt.powerModCount[m][1] != 0)
     {
         const float sum[2] = {rt.powerModSum[m][0], rt.powerModSum[m][1]};
@@ -214,11 +214,10 @@ void DspState::powerPairSample(int64_t m, float& y0, float& y1)
         fastpow::powerLawPair(y, y, power);
     else
     {
-        y[0] = powerSample(m, 0, y0);
-        y[1] = powerSample(m, 1, y1);
+        y[0] = powerSample(m, 0, in.y0);
+        y[1] = powerSample(m, 1, in.y1);
     }
-    y0 = y[0];
-    y1 = y[1];
+    return {y[0], y[1]};
 }
 
 void DspState::powerBlock(int64_t m, int64_t n, int64_t nch)

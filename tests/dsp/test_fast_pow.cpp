@@ -354,7 +354,9 @@ TEST(FastPow, PowerPairMatchesThePlainLawWhicheverChannelsAreModulated)
                             plain[ch] = modulated[ch] ? plainModulatedLaw(pair[ch], power, sumOf[ch])
                                                       : plainLaw(pair[ch], std::fabs(double(power)), power < 0.0f);
                         }
-                        f->dsp.powerPairSample(0, pair[0], pair[1]);
+                        const DspState::ChannelPair raised = f->dsp.powerPairSample(0, {pair[0], pair[1]});
+                        pair[0] = raised.y0;
+                        pair[1] = raised.y1;
                         for (int ch = 0; ch < 2; ++ch)
                         {
                             ASSERT_EQ(std::bit_cast<uint32_t>(pair[ch]), std::bit_cast<uint32_t>(plain[ch]))

@@ -177,7 +177,26 @@ KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch,
     else if (p.filter)
         y = filterSample(m, ch, y, k.invSr);
     else if (p.process)
-        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+        // The process was chosen with the plan: the common ones are called
+        // straight from here.
+        switch (p.processCode)
+        {
+        case kProcessPower:
+            y = powerSample(m, ch, y);
+            break;
+        case kProcessPitchTrack:
+            y = pitchTrackSample(m, ch, y, si, k.twoOverSr, k.sampleRate);
+            break;
+        case kProcessEnvFollow:
+            y = envFollowSample(m, ch, y);
+            break;
+        case kProcessSampleHold:
+            y = sampleHoldSample(m, ch, y);
+            break;
+        default:
+            y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+            break;
+        }
     return passFinite(y);
 }
 
@@ -729,6 +748,7 @@ void DspState::planBlock(int64_t nch)
         p.silentSource = isSilentSource(rec.sourceType[m]);
         p.process = blockMode[m] != -1 && hasSampleProcess(rec.processType[m]);
         p.delay = p.process && rec.processType[m] == kProcessDelay;
+        p.processCode = rec.processType[m];
         // A pitch tracker reads oscFrequency, which the other channel's
         // source step sets: its channels keep their order.
         p.paired = p.channels == 2 && rec.processType[m] != kProcessPitchTrack;

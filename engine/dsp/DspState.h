@@ -234,6 +234,8 @@ public:
         // No Osc, a separator or an unknown code: x is 0.
         bool silentSource;
         bool process;
+        // The record's process code, read once per block.
+        uint16_t processCode;
         // The process is a delay: the loop reads line[ch] directly, none
         // when the channel has no usable line (the signal passes).
         bool delay;

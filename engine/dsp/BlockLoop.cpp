@@ -245,17 +245,16 @@ KORVANE_LOOP_STAGE void DspState::sendStage(const ModulePlan& p, int64_t ch, flo
         return;
     if (p.plainSends[ch])
     {
-        // Fixed amounts, each added to one accumulator or folded into one
-        // amplitude product; the factor of the kinds not scaled by their
-        // target is 1, which changes nothing.
-        if (!p.ampSends)
-        {
-            if (float* sum = p.sendTo[ch][0])
-                *sum += p.sendAmount[0] * y * p.sendFactor[0];
-            if (float* sum = p.sendTo[ch][1])
-                *sum += p.sendAmount[1] * y * p.sendFactor[1];
-            return;
-        }
+        // Fixed amounts, each added to one accumulator; the factor of the
+        // kinds not scaled by their target is 1, which changes nothing.
+        if (float* sum = p.sendTo[ch][0])
+            *sum += p.sendAmount[0] * y * p.sendFactor[0];
+        if (float* sum = p.sendTo[ch][1])
+            *sum += p.sendAmount[1] * y * p.sendFactor[1];
+        return;
+    }
+    if (p.ampSends[ch])
+    {
         plainSendsWithAmplitudes(p, ch, y);
         return;
     }
@@ -491,17 +490,18 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
                     // as the channel order leaves them.
                     float y0 = receiveStage(p, 0, sourceStage(p, 0, si, k));
                     float y1 = receiveStage(p, 1, sourceStage(p, 1, si, k));
-                    if (p.delayPair)
+                    if (p.pairStep != PairStep::Stages)
                     {
-                        delayPairOnLines(p.line, m, y0, y1);
+                        if (p.pairStep == PairStep::DelayLines)
+                            delayPairOnLines(p.line, m, y0, y1);
+                        else
+                        {
+                            const ChannelPair raised = powerPairSample(m, {y0, y1});
+                            y0 = raised.y0;
+                            y1 = raised.y1;
+                        }
                         y0 = passFinite(y0);
                         y1 = passFinite(y1);
-                    }
-                    else if (p.powerPair)
-                    {
-                        const ChannelPair raised = powerPairSample(m, {y0, y1});
-                        y0 = passFinite(raised.y0);
-                        y1 = passFinite(raised.y1);
                     }
                     else
                     {
@@ -763,9 +763,10 @@ void DspState::planBlock(int64_t nch)
         }
         // Both lines read in one pass once both are written: only when
         // neither channel's reads can reach the other's line.
-        p.delayPair = p.paired && p.line[0] != nullptr && p.line[1] != nullptr && delayChangedInBlock[m] == 0
+        const bool delayPair = p.paired && p.line[0] != nullptr && p.line[1] != nullptr && delayChangedInBlock[m] == 0
             && lineMask < uint64_t(lineLength);
-        p.powerPair = p.paired && p.process && rec.processType[m] == kProcessPower;
+        const bool powerPair = p.paired && p.process && rec.processType[m] == kProcessPower;
+        p.pairStep = delayPair ? PairStep::DelayLines : powerPair ? PairStep::PowerLaws : PairStep::Stages;
         bool sends[2];
         const bool tracker = rec.processType[m] == kProcessPitchTrack;
         for (int o = 0; o < 2; ++o)
@@ -778,9 +779,9 @@ void DspState::planBlock(int64_t nch)
             for (int64_t ch = 0; ch < kChannelCount; ++ch)
                 sendSum[m][ch][o] = sum != nullptr ? sum + ch * stride : nullptr;
         }
-        p.ampSends = false;
         for (int64_t ch = 0; ch < kChannelCount; ++ch)
         {
+            bool folds = false;
             const bool amountModulated = ch < nch && (rt.amountModCount[m][ch][0] != 0 || rt.amountModCount[m][ch][1] != 0);
             p.send[ch] = sends[0] || sends[1] || amountModulated;
             p.plainSends[ch] = !amountModulated;
@@ -798,7 +799,7 @@ void DspState::planBlock(int64_t nch)
                     p.sendTo[ch][o] = &rt.ampProduct[sendTarget[m][o]][ch];
                     p.sendCount[ch][o] = &currentRecord->ampModInputs[sendTarget[m][o]][ch];
                     p.sendOp[o] = kind == kModAmpl ? SendOp::Ampl : SendOp::Ring;
-                    p.ampSends = true;
+                    folds = true;
                 }
                 // The kinds scaled by a value of the target's add a * y
                 // times that value.
@@ -824,6 +825,8 @@ void DspState::planBlock(int64_t nch)
                 if (sends[o] && p.sendTo[ch][o] == nullptr)
                     p.plainSends[ch] = false;
             }
+            p.ampSends[ch] = p.plainSends[ch] && folds;
+            p.plainSends[ch] = p.plainSends[ch] && !folds;
         }
         p.mixReplaces = rec.sourceType[m] == kSourceNoOsc || rec.sourceType[m] == kSourceSineLfo;
         for (int64_t ch = 0; ch < kChannelCount; ++ch)

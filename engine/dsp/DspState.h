@@ -220,6 +220,12 @@ public:
     // What the per-sample loop does for each module that is on, decided
     // once per block from the record, which the loop itself never changes
     // in these respects.
+    enum class PairStep : uint8_t
+    {
+        Stages,
+        DelayLines,
+        PowerLaws,
+    };
     enum class SendOp : uint8_t
     {
         Add,
@@ -252,21 +258,21 @@ public:
         bool mixReplaces;
         // The channel may receive an amplitude or ring input this block.
         bool ampIn[kChannelCount];
-        // Paired, with both delay lines read together (delayPairOnLines).
-        bool delayPair;
-        // Paired, with both channels' power laws in the lanes of one vector
-        // (powerPairSample).
-        bool powerPair;
+        // Paired, with both channels' process in one step: both delay lines
+        // read together (delayPairOnLines), or both power laws in the lanes
+        // of one vector (powerPairSample); else stage by stage.
+        PairStep pairStep;
         bool send[kChannelCount];
-        // Every send of the channel puts a fixed amount times y (times a
-        // factor) into one accumulator (sendTo, none for an output that
-        // sends nothing).
+        // Every send of the channel adds a fixed amount times y times a
+        // factor to one accumulator (sendTo, none for an output that sends
+        // nothing).
         bool plainSends[kChannelCount];
+        // As plainSends, but some sends fold y into an amplitude product
+        // instead (sendOp).
+        bool ampSends[kChannelCount];
         // What a send does with its accumulator: adds to it, or folds into
         // an amplitude product whose input count is sendCount.
         SendOp sendOp[2];
-        // Some sendOp is not Add.
-        bool ampSends;
         float* sendTo[kChannelCount][2];
         uint16_t* sendCount[kChannelCount][2];
         float sendAmount[2];

@@ -179,7 +179,7 @@ void KovEditor::sliderMoved(int k, bool fine)
     if (fine)
         after = before + (after - before) / 10.0f;
     engine->setSliderNormalized(uint64_t(k), 1, after);
-    setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+    setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(loadWhole(r.sliderCurrent[k])));
     // A fine step lands between frames: show where the value went, not the mouse.
     if (fine)
         updateTubes(k);

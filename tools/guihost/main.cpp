@@ -203,6 +203,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 
+    // What the window left selected, for the tests that type into it.
+    std::printf("program %d\n", int(host.dispatch(effGetProgram)));
     host.dispatch(effEditClose);
     running.store(false);
     if (player.joinable())

@@ -60,7 +60,9 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
         const uint8_t channel = uint8_t((status & 0x0F) + 1);
         if ((status & 0xF0) == 0xB0 && event.numBytes >= 3)
             engine->handleMidiController(channel, event.data[1], event.data[2], event.samplePosition);
-        else if ((status & 0xF0) == 0xC0)
+        // A data byte with its top bit set is no MIDI data byte: such a
+        // program change selects nothing (MIDI reaches programs 0..127 only).
+        else if ((status & 0xF0) == 0xC0 && (event.data[1] & 0x80) == 0)
             engine->selectProgramFromMidi(channel, event.data[1]);
     }
 

@@ -19,7 +19,10 @@ KorvaneAudioProcessor::KorvaneAudioProcessor()
 {
     engine = new AKov(nullptr);
     if (engine != nullptr)
+    {
         engine->createDspState();
+        engine->sliderEditListener = this;
+    }
     // The framework's default tempo is 120; before any block this one reads none.
     lastPosInfo.bpm = 0.0;
     lastPosInfo.timeSigNumerator = 0;
@@ -175,6 +178,24 @@ void KorvaneAudioProcessor::setParameter(int index, float value)
 {
     engine->setSliderNormalized(uint64_t(int64_t(index)), 1, value);
 }
+
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
+void KorvaneAudioProcessor::sliderEditBegan(uint32_t k)
+{
+    beginParameterChangeGesture(int(k));
+}
+
+// The engine holds the value already: the host is told, the slider is not set again.
+void KorvaneAudioProcessor::sliderEdited(uint32_t k, float normalized)
+{
+    sendParamChangeMessageToListeners(int(k), normalized);
+}
+
+void KorvaneAudioProcessor::sliderEditEnded(uint32_t k)
+{
+    endParameterChangeGesture(int(k));
+}
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 int KorvaneAudioProcessor::getNumPrograms()
 {

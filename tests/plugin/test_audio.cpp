@@ -145,6 +145,12 @@ TEST(PluginAudio, LearnedControllerMovesItsSlider)
         EXPECT_EQ(plugin.host.getParam(k), reference.engine.getSliderNormalized(k));
         EXPECT_NEAR(plugin.host.getParam(k), float(c.value) / 127.0f, 1e-3f);
     }
+    // Neither the controllers nor the host's own sets come back as automation.
+    plugin.host.setParam(k, 0.3f);
+    renderThrough(plugin.host, input, RenderOptions {});
+    EXPECT_EQ(plugin.host.automations, 0);
+    EXPECT_EQ(plugin.host.beginEdits, 0);
+    EXPECT_EQ(plugin.host.endEdits, 0);
 }
 
 // A host with one output channel hears both channels of a program that

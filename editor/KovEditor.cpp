@@ -39,6 +39,9 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 KovEditor::~KovEditor()
 {
     stopTimer();
+    // A drag cut short by the window closing still ends its edit for the host.
+    for (int k = 0; k < kColumns; ++k)
+        engine->endSliderEdit(uint32_t(k));
     releaseChildren();
     setLookAndFeel(nullptr);
 }

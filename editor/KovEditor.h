@@ -206,6 +206,14 @@ private:
     // ---- ControlEvents.cpp ----
     void aboutBoxReleased(const juce::MouseEvent& event);
     void tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp);
+    // Closes the host's edit of a dragged tube at any release of its button:
+    // the tube itself reports only releases without Shift.
+    struct TubeReleaseWatch : juce::MouseListener
+    {
+        explicit TubeReleaseWatch(KovEditor& owner) : editor(owner) {}
+        void mouseUp(const juce::MouseEvent& event) override;
+        KovEditor& editor;
+    };
     void randomButtonEvent(bool on);
     void midiButtonEvent(bool on);
     void clipButtonEvent(bool on);
@@ -272,6 +280,7 @@ private:
     KorvaneAudioProcessor* processor = nullptr;
     std::array<std::unique_ptr<KovModule>, kModules> modules;
     AKov* engine = nullptr;
+    TubeReleaseWatch tubeReleaseWatch {*this};
 
     int imageFailures = 0;
     juce::String aboutUrl;

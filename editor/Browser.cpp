@@ -78,8 +78,28 @@ void KovEditor::setBrowserRowsVisible(bool visible)
     browser->setItemsVisible(visible);
 }
 
+void KovEditor::updateBrowserScrollThumb()
+{
+    auto* thumb = controls[kTagScrollThumb].get();
+    if (thumb == nullptr)
+        return;
+    auto* category = browser->getSelectedItem();
+    auto* list = openPresetList(*browser);
+    if (!mainScreen || list == nullptr || category == nullptr || !category->isSelected())
+    {
+        thumb->setVisible(false);
+        return;
+    }
+    list->updateScrollHandleVisibility();
+}
+
 bool KovEditor::keyPressed(const juce::KeyPress& key)
 {
+    // The browser is hidden on the edit screen: its keys would load programs
+    // unseen. Unhandled, Tab and the arrows go to the focused field's
+    // neighbours as the framework moves them.
+    if (!mainScreen)
+        return false;
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::rightKey || code == juce::KeyPress::tabKey)
     {
@@ -163,7 +183,9 @@ void KovEditor::scrollThumbEvent(bool isMouseUp)
     auto* list = openPresetList(*browser);
     if (isMouseUp || thumb == nullptr || list == nullptr)
         return;
-    list->scrollTo(int(thumb->getFraction() * float(list->getMaxFirstVisible())));
+    // The nearest row, so that every row, the last one included, has a part
+    // of the travel.
+    list->scrollTo(juce::roundToInt(thumb->getFraction() * float(list->getMaxFirstVisible())));
     setThumbFromList(*thumb, *list);
 }
 

@@ -39,6 +39,9 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 KovEditor::~KovEditor()
 {
     stopTimer();
+    // A drag cut short by the window closing still ends its edit for the host.
+    for (int k = 0; k < kColumns; ++k)
+        engine->endSliderEdit(uint32_t(k));
     releaseChildren();
     setLookAndFeel(nullptr);
 }
@@ -47,6 +50,7 @@ void KovEditor::releaseChildren()
 {
     pendingDialogs.clear();
     dialog.reset();
+    aboutLink.reset();
     for (auto& control : controls)
         control.reset();
     modules = {};
@@ -77,9 +81,23 @@ juce::Label* KovEditor::getRowLabel(LabelRow row, int k) const
 void KovEditor::paint(juce::Graphics& g)
 {
     const auto& background = mainScreen ? mainBackground : editBackground;
-    if (background.isValid())
-        g.drawImage(background, 0, 0, background.getWidth(), background.getHeight(), 0, 0, background.getWidth(),
-                    background.getHeight(), false);
+    // Without its background the window's colour keeps every text readable:
+    // the browser's black rows would vanish on the host's black.
+    if (!background.isValid())
+    {
+        g.fillAll(findColour(juce::ResizableWindow::backgroundColourId));
+        return;
+    }
+    g.drawImage(background, 0, 0, background.getWidth(), background.getHeight(), 0, 0, background.getWidth(),
+                background.getHeight(), false);
+}
+
+void KovEditor::setAboutLink(const juce::String& address, std::function<int(const char*)> opener)
+{
+    aboutUrl = address;
+    urlOpener = std::move(opener);
+    if (aboutLink != nullptr)
+        aboutLink->setVisible(aboutUrl.isNotEmpty());
 }
 
 void KovEditor::timerCallback()
@@ -97,7 +115,7 @@ void KovEditor::timerCallback()
         if (engine->sliderChangedFlags[k].exchange(0) == 0)
             continue;
         updateTubes(k);
-        setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+        setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(loadWhole(r.sliderCurrent[k])));
     }
 }
 
@@ -178,9 +196,10 @@ void KovEditor::showEditScreen(bool edit)
             (*row)[size_t(k)]->setVisible(main);
     }
     descriptionLabel->setVisible(main);
-    for (int tag : {kTagRandom, kTagMidi, kTagLogo, kTagBrowserUp, kTagBrowserDown, kTagScrollThumb})
+    for (int tag : {kTagRandom, kTagMidi, kTagLogo, kTagBrowserUp, kTagBrowserDown})
         controls[size_t(tag)]->setVisible(main);
     setBrowserRowsVisible(main);
+    updateBrowserScrollThumb();
     controls[kTagMarkerMode]->setVisible(edit);
     if (edit)
     {

@@ -241,6 +241,7 @@ void KovEditor::propagateFromField(int m, int p)
                     storeWhole(r.sliderMin[k], x);
                 storeWhole(r.sliderCurrent[k], x);
             }
+            engine->sliderChanged(uint32_t(k));
             if (r.sliderTarget[k][1] == 0)
                 break;
             if (masterQuestion.code == code)

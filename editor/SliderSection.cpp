@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
@@ -20,8 +21,6 @@ void formatSliderNumber(char* out, float v)
     std::snprintf(out, kSliderNumberSize, format, double(v));
 }
 
-namespace
-{
 juce::String sliderNumberText(float v)
 {
     char text[kSliderNumberSize];
@@ -29,12 +28,15 @@ juce::String sliderNumberText(float v)
     return juce::String(text);
 }
 
-// A typed number, or nothing for texts that read as NaN or infinity: a
-// range or value must stay a finite number.
+namespace
+{
+// A typed number, read as the panels' fields read theirs: a text that does
+// not start with a finite number ("abc", nothing, "nan", 1e39) is refused,
+// so a typo never turns a range end into 0.
 bool typedNumber(const juce::Label& label, float& number)
 {
-    number = label.getText(false).getFloatValue();
-    return std::isfinite(number);
+    const std::string text = label.getText(false).toStdString();
+    return std::sscanf(text.c_str(), "%f", &number) == 1 && std::isfinite(number);
 }
 } // namespace
 
@@ -73,7 +75,7 @@ void KovEditor::refreshSliderSection()
         for (int which : {1, 2, 3, 0})
             updateSliderLabel(which, k);
         // Marks the slider changed, so the next tick redraws its tube and
-        // gives the value row its one-decimal text.
+        // writes the value row again, in the same format.
         engine->setSliderNormalized(uint64_t(k), 0, engine->getSliderNormalized(uint64_t(k)));
         if (mainScreen)
         {

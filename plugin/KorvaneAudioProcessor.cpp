@@ -19,7 +19,10 @@ KorvaneAudioProcessor::KorvaneAudioProcessor()
 {
     engine = new AKov(nullptr);
     if (engine != nullptr)
+    {
         engine->createDspState();
+        engine->sliderEditListener = this;
+    }
     // The framework's default tempo is 120; before any block this one reads none.
     lastPosInfo.bpm = 0.0;
     lastPosInfo.timeSigNumerator = 0;
@@ -60,7 +63,9 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
         const uint8_t channel = uint8_t((status & 0x0F) + 1);
         if ((status & 0xF0) == 0xB0 && event.numBytes >= 3)
             engine->handleMidiController(channel, event.data[1], event.data[2], event.samplePosition);
-        else if ((status & 0xF0) == 0xC0)
+        // A data byte with its top bit set is no MIDI data byte: such a
+        // program change selects nothing (MIDI reaches programs 0..127 only).
+        else if ((status & 0xF0) == 0xC0 && (event.data[1] & 0x80) == 0)
             engine->selectProgramFromMidi(channel, event.data[1]);
     }
 
@@ -173,6 +178,24 @@ void KorvaneAudioProcessor::setParameter(int index, float value)
 {
     engine->setSliderNormalized(uint64_t(int64_t(index)), 1, value);
 }
+
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
+void KorvaneAudioProcessor::sliderEditBegan(uint32_t k)
+{
+    beginParameterChangeGesture(int(k));
+}
+
+// The engine holds the value already: the host is told, the slider is not set again.
+void KorvaneAudioProcessor::sliderEdited(uint32_t k, float normalized)
+{
+    sendParamChangeMessageToListeners(int(k), normalized);
+}
+
+void KorvaneAudioProcessor::sliderEditEnded(uint32_t k)
+{
+    endParameterChangeGesture(int(k));
+}
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 int KorvaneAudioProcessor::getNumPrograms()
 {

@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SliderEditListener.h"
+
 class AKov;
 class EditorLink;
 class KorvanePreset;
 
-class KorvaneAudioProcessor : public juce::AudioProcessor
+class KorvaneAudioProcessor : public juce::AudioProcessor,
+                              private SliderEditListener
 {
 public:
     KorvaneAudioProcessor();
@@ -72,6 +75,12 @@ public:
     AKov* getEngine() const { return engine; }
 
 private:
+    // Message thread: the editor's own slider moves go to the host as the
+    // framework's parameter gestures (begin edit, automate, end edit).
+    void sliderEditBegan(uint32_t k) override;
+    void sliderEdited(uint32_t k, float normalized) override;
+    void sliderEditEnded(uint32_t k) override;
+
     // Any thread. Runs fn on the message thread against the open editor, now
     // when already there, else later; does nothing without an editor.
     void withEditor(std::function<void(EditorLink&)> fn);

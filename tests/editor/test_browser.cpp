@@ -263,12 +263,12 @@ TEST(Browser, WheelArrowsAndThumbScrollTheOpenList)
     EXPECT_EQ(thumb.getY(), thumbAt(highest));
 
     // The thumb dragged most of the way: its fraction times the highest row,
-    // truncated, and the thumb snaps to that row.
+    // to the nearest row, and the thumb snaps to that row.
     list.scrollTo(0);
     const int dy = int(0.8f * float(travel));
     thumb.mouseDown(mouseAt(thumb, {5, 5}, kLeft, t0 + 700));
     thumb.mouseDrag(mouseAt(thumb, {5, 5 + dy}, kLeft, t0 + 710));
-    EXPECT_EQ(list.getFirstVisible(), int(float(dy) / float(travel) * float(highest)));
+    EXPECT_EQ(list.getFirstVisible(), juce::roundToInt(float(dy) / float(travel) * float(highest)));
     EXPECT_EQ(thumb.getY(), thumbAt(list.getFirstVisible()));
 
     // Not on the edit screen.
@@ -368,4 +368,102 @@ TEST(Browser, HostChangeOnTheEditScreenKeepsThePresetRowsHidden)
     editor->showEditScreen(false);
     EXPECT_TRUE(place.row->isVisible());
     EXPECT_TRUE(highlighted(*place.row));
+}
+
+TEST(Browser, ThumbShowsOnlyWhileTheOpenCategoryIsLongerThanItsList)
+{
+    KorvaneAudioProcessor probe;
+    const int longSlot = int(longCategory(*probe.getEngine()).firstSlot);
+    ASSERT_LE(probe.getEngine()->categories[0].count, GenericBrowserList::kSubListRows);
+    const struct
+    {
+        int slot;
+        bool thumb;
+    } cases[] = {{0, false}, {longSlot, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.slot);
+        OpenEditor editor([&c](AKov& engine) { engine.selectProgram(uint64_t(c.slot), 1); });
+        auto& thumb = *editor->getControl(KovEditor::kTagScrollThumb);
+        EXPECT_EQ(thumb.isVisible(), c.thumb) << "as the window opens";
+        editor->showEditScreen(true);
+        EXPECT_FALSE(thumb.isVisible()) << "the edit screen";
+        editor->showEditScreen(false);
+        EXPECT_EQ(thumb.isVisible(), c.thumb) << "back from the edit screen";
+
+        // A host change on the edit screen to the other kind of category.
+        const int other = c.thumb ? 0 : longSlot;
+        editor->showEditScreen(true);
+        editor.processor.setCurrentProgram(other);
+        EXPECT_FALSE(thumb.isVisible()) << "opened behind the edit screen";
+        editor->showEditScreen(false);
+        EXPECT_EQ(thumb.isVisible(), !c.thumb) << "the other category";
+
+        // Left on the open category's row closes it: nothing left to scroll.
+        auto& category = *find(*editor, other).category;
+        category.keyPressed(juce::KeyPress(juce::KeyPress::leftKey));
+        EXPECT_FALSE(category.isSelected());
+        EXPECT_FALSE(thumb.isVisible());
+    }
+}
+
+TEST(Browser, ThumbReachesEveryRowAndRestsWhereTheListIs)
+{
+    KorvaneAudioProcessor probe;
+    const int slot = int(longCategory(*probe.getEngine()).firstSlot);
+    OpenEditor editor([slot](AKov& engine) { engine.selectProgram(uint64_t(slot), 1); });
+    auto& list = *find(*editor, slot).list;
+    auto& thumb = *editor->getControl(KovEditor::kTagScrollThumb);
+    const int highest = list.getMaxFirstVisible();
+    const int top = 94, travel = 433 - thumb.getHeight() - top;
+    juce::int64 t = t0;
+    // A press on the thumb's middle and one drag to y (the thumb's top in the window).
+    auto dragTo = [&](int y) {
+        thumb.mouseDown(mouseAt(thumb, {5, 5}, kLeft, t += 1000));
+        thumb.mouseDrag(mouseAt(thumb, {5, 5 + y - thumb.getY()}, kLeft, t += 10));
+    };
+    auto restsOnTheList = [&] { return thumb.getY() == top + int(float(travel) * float(list.getFirstVisible()) / float(highest)); };
+
+    const struct
+    {
+        float fraction; // of the travel
+        int first;
+    } cases[] = {
+        {0.96f, highest}, {2.0f, highest}, {-1.0f, 0}, {1.0f, highest}, {0.0f, 0},
+        {1.0f - 0.4f / float(highest), highest}, {0.6f / float(highest), 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fraction);
+        dragTo(top + int(c.fraction * float(travel)));
+        EXPECT_EQ(list.getFirstVisible(), c.first);
+        EXPECT_TRUE(restsOnTheList()) << thumb.getY();
+    }
+    // Every row is a place of the thumb.
+    for (int first = 0; first <= highest; ++first)
+    {
+        dragTo(top + int(float(travel) * float(first) / float(highest)));
+        EXPECT_EQ(list.getFirstVisible(), first);
+        EXPECT_TRUE(restsOnTheList());
+    }
+}
+
+TEST(Browser, EditScreenKeysLeaveTheBrowserAndTheProgramAlone)
+{
+    OpenEditor editor([](AKov& engine) { engine.selectProgram(40, 1); });
+    auto& top = *editor->getBrowser();
+    const int category = top.getSelectedIndex();
+    editor->showEditScreen(true);
+    for (int code : {juce::KeyPress::rightKey, juce::KeyPress::tabKey, juce::KeyPress::downKey, juce::KeyPress::upKey,
+                     juce::KeyPress::leftKey})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(editor->keyPressed(juce::KeyPress(code))) << "left to the focused field";
+        EXPECT_EQ(currentProgram(editor), 40);
+        EXPECT_EQ(top.getSelectedIndex(), category);
+    }
+    // Back on the main screen the keys are the browser's again.
+    editor->showEditScreen(false);
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
+    EXPECT_EQ(top.getSelectedIndex(), category + 1);
 }

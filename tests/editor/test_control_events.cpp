@@ -27,7 +27,7 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
     rig.drag(tube, rowOfFrame(tube, 21), kLeft);
     EXPECT_EQ(tube.getValue(), 21);
     EXPECT_FLOAT_EQ(rig.rec.sliderCurrent[0], 50.0f);
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.0");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.00");
     EXPECT_EQ(rig.engine.sliderPending[0].load(), 1) << "the audio thread applies it";
 
     rig.drag(tube, 1, kLeft);
@@ -67,7 +67,7 @@ TEST(Tubes, MovesAndRandomValuesOnABusyEngineLandAtTheNextBlock)
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], 2.5f);
     rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.5");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.500");
 }
 
 TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)
@@ -78,7 +78,7 @@ TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)
     rig.drag(tube, rowOfFrame(tube, 35), kLeft | kShift);
     // One frame up is 100/42; a tenth of it lands between frames.
     EXPECT_NEAR(rig.rec.sliderCurrent[0], 50.0f + 100.0f / 42.0f / 10.0f, 1e-4);
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.2");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.24");
     EXPECT_EQ(tube.getValue(), 21) << "the value, not the mouse";
 }
 

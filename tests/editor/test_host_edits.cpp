@@ -156,7 +156,7 @@ TEST(HostEdits, HostAutomationAndMidiControllersAreNotToldBack)
     processor.prepareToPlay(44100.0, 64);
     processor.setParameter(0, 0.25f);
     rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "25.0");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "25.00");
 
     rig.engine.chunkHeader->midiController[0] = 7;
     juce::MidiBuffer midi;

@@ -19,8 +19,12 @@ namespace twoLanes
 
 #if defined(__x86_64__) || defined(__i386__)
 #define KORVANE_AVX2_LANES 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace fourLanes
 {
 #define LANES 4
@@ -34,7 +38,11 @@ namespace twoLanesAvx2
 #include "engine/dsp/FastPowLanes.inc"
 #undef LANES
 } // namespace twoLanesAvx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 SpanKernels chooseAtLoad()

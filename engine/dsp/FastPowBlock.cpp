@@ -68,10 +68,10 @@ SpanKernels spanKernels(bool avx2)
 {
 #ifdef KORVANE_AVX2_LANES
     if (avx2)
-        return {fourLanes::lawSpan, fourLanes::modulatedSpan, twoLanesAvx2::lawSpan, twoLanesAvx2::modulatedSpan};
+        return {fourLanes::lawSpan, fourLanes::modulatedSpan, twoLanesAvx2::lawVector, twoLanesAvx2::modulatedVector};
 #endif
     (void)avx2;
-    return {twoLanes::lawSpan, twoLanes::modulatedSpan, twoLanes::lawSpan, twoLanes::modulatedSpan};
+    return {twoLanes::lawSpan, twoLanes::modulatedSpan, twoLanes::lawVector, twoLanes::modulatedVector};
 }
 
 void powerLawSpan(const float* y, float* out, int64_t n, float power)
@@ -81,12 +81,12 @@ void powerLawSpan(const float* y, float* out, int64_t n, float power)
 
 void powerLawPair(const float* y, float* out, float power)
 {
-    kChosen.pairLaw(y, out, 2, power);
+    kChosen.pairLaw(y, out, power);
 }
 
 void modulatedPowerLawPair(const float* y, const float* sum, float* out, float power)
 {
-    kChosen.pairModulated(y, sum, out, 2, power);
+    kChosen.pairModulated(y, sum, out, power);
 }
 
 void modulatedPowerLawSpan(const float* y, const float* sum, float* out, int64_t n, float power)

@@ -28,10 +28,13 @@ struct SpanKernels
 {
     using Law = void (*)(const float* y, float* out, int64_t n, float power);
     using Modulated = void (*)(const float* y, const float* sum, float* out, int64_t n, float power);
+    using PairLaw = void (*)(const float* y, float* out, float power);
+    using PairModulated = void (*)(const float* y, const float* sum, float* out, float power);
     Law law;
     Modulated modulated;
-    Law pairLaw;
-    Modulated pairModulated;
+    // Exactly two values.
+    PairLaw pairLaw;
+    PairModulated pairModulated;
 };
 bool processorHasAvx2();
 // Two lanes of plain SSE2 and four lanes for spans, or AVX2's (only where

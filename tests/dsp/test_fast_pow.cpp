@@ -306,14 +306,22 @@ TEST(FastPow, SpansMatchThePerValueLawOnEveryLanePath)
                         for (const int kernel : {0, 1, 2, 3})
                         {
                             const bool modulated = kernel % 2 == 1;
+                            // The pair kernels take two values at a time; an
+                            // odd span's last value is left out.
                             const bool pair = kernel >= 2;
+                            const int64_t checked = pair ? n - n % 2 : n;
                             std::vector<float> out = inPlace ? y : std::vector<float>(size_t(n), -7.0f);
-                            const float* in = inPlace ? out.data() : y.data();
-                            if (modulated)
-                                (pair ? path.pairModulated : path.modulated)(in, s.data(), out.data(), n, power);
-                            else
-                                (pair ? path.pairLaw : path.law)(in, out.data(), n, power);
-                            for (int64_t i = 0; i < n; ++i)
+                            const float* source = inPlace ? out.data() : y.data();
+                            for (int64_t i = 0; pair && i < checked; i += 2)
+                                if (modulated)
+                                    path.pairModulated(source + i, s.data() + i, out.data() + i, power);
+                                else
+                                    path.pairLaw(source + i, out.data() + i, power);
+                            if (!pair && modulated)
+                                path.modulated(source, s.data(), out.data(), n, power);
+                            else if (!pair)
+                                path.law(source, out.data(), n, power);
+                            for (int64_t i = 0; i < checked; ++i)
                             {
                                 const float in = y[size_t(i)];
                                 const float plain = modulated ? plainModulatedLaw(in, power, s[size_t(i)])

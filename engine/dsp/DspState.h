@@ -217,9 +217,8 @@ public:
     // The right channel of a block for a host with one output channel
     // (blockSize samples, allocated with the block buffers).
     float* monoRight = nullptr;
-    // What the per-sample loop does for each module that is on, decided
-    // once per block from the record, which the loop itself never changes
-    // in these respects.
+    // How a paired module's process runs (ModulePlan::pairStep), and what
+    // a plain send does with its accumulator (ModulePlan::sendOp).
     enum class PairStep : uint8_t
     {
         Stages,
@@ -232,6 +231,9 @@ public:
         Ampl,
         Ring,
     };
+    // What the per-sample loop does for each module that is on, decided
+    // once per block from the record, which the loop itself never changes
+    // in these respects.
     struct ModulePlan
     {
         int64_t m;

@@ -37,7 +37,8 @@ struct SpanKernels
     PairModulated pairModulated;
 };
 bool processorHasAvx2();
-// Two lanes of plain SSE2 and four lanes for spans, or AVX2's (only where
-// the processor has it).
+// Without AVX2, two SSE2 lanes for spans and pairs; with it (only where the
+// processor has it), four AVX2 lanes for spans and AVX2's 128-bit steps for
+// pairs.
 SpanKernels spanKernels(bool avx2);
 } // namespace fastpow

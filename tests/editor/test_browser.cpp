@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BrowserTestSupport.h"
@@ -321,12 +322,13 @@ struct RecordingEditor : KovEditor
     {
         selected.push_back(slot);
         KovEditor::selectPreset(slot);
-        if (whileShowing)
-            whileShowing();
+        // Runs once, at the next selection.
+        if (auto once = std::exchange(onceWhileShowing, nullptr))
+            once();
     }
     int refreshes = 0;
     std::vector<int> selected;
-    std::function<void()> whileShowing;
+    std::function<void()> onceWhileShowing;
 };
 
 struct RecordingProcessor : KorvaneAudioProcessor
@@ -369,10 +371,7 @@ TEST(Browser, HostProgramChangesFromAThreadQueueOneRefresh)
 
     // A change made while a refresh shows waits one tick, so that a host
     // changing programs without pause lets the message loop return.
-    editor->whileShowing = [&] {
-        editor->whileShowing = nullptr;
-        fromHostThread([&] { processor.setCurrentProgram(40); });
-    };
+    editor->onceWhileShowing = [&] { fromHostThread([&] { processor.setCurrentProgram(40); }); };
     fromHostThread([&] { processor.setCurrentProgram(30); });
     drainMessages();
     EXPECT_EQ(editor->selected, std::vector<int>({300, 12, 30}));

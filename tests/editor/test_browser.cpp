@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BrowserTestSupport.h"
@@ -304,6 +307,84 @@ TEST(Browser, HostProgramChangesFromAnotherThreadNeverGoBack)
     EXPECT_EQ(spy.programs, std::vector<int64_t>({41})) << "30 was never selected back";
     const auto place = find(*editor, 41);
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
+}
+
+// An editor that records what the processor asks of it.
+struct RecordingEditor : KovEditor
+{
+    using KovEditor::KovEditor;
+    void refreshAll() override
+    {
+        ++refreshes;
+        KovEditor::refreshAll();
+    }
+    void selectPreset(int slot) override
+    {
+        selected.push_back(slot);
+        KovEditor::selectPreset(slot);
+        // Runs once, at the next selection.
+        if (auto once = std::exchange(onceWhileShowing, nullptr))
+            once();
+    }
+    int refreshes = 0;
+    std::vector<int> selected;
+    std::function<void()> onceWhileShowing;
+};
+
+struct RecordingProcessor : KorvaneAudioProcessor
+{
+    juce::AudioProcessorEditor* createEditor() override { return new RecordingEditor(this, getEngine()); }
+};
+
+TEST(Browser, HostProgramChangesFromAThreadQueueOneRefresh)
+{
+    RecordingProcessor processor;
+    auto* editor = dynamic_cast<RecordingEditor*>(processor.createEditorIfNeeded());
+    ASSERT_NE(editor, nullptr);
+    // Only what the processor queues runs, not the editor's own tick.
+    editor->stopTimer();
+    HostDisplaySpy spy(processor);
+    const auto fromHostThread = [&](std::function<void()> calls) { std::thread(std::move(calls)).join(); };
+
+    fromHostThread([&] {
+        for (int p = 1; p <= 300; ++p)
+            processor.setCurrentProgram(p);
+    });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300}));
+    EXPECT_EQ(editor->refreshes, 1) << "the one refresh is selectPreset's";
+    EXPECT_EQ(spy.programs, std::vector<int64_t>({300}));
+    const auto place = find(*editor, 300);
+    EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
+
+    // A state load and a program change behind one refresh, after the last
+    // one ran: the program change shows both.
+    juce::MemoryBlock state;
+    processor.getStateInformation(state);
+    fromHostThread([&] {
+        processor.setStateInformation(state.getData(), int(state.getSize()));
+        processor.setCurrentProgram(12);
+    });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12}));
+    EXPECT_EQ(editor->refreshes, 2);
+
+    // A change made while a refresh shows waits one tick, so that a host
+    // changing programs without pause lets the message loop return.
+    editor->onceWhileShowing = [&] { fromHostThread([&] { processor.setCurrentProgram(40); }); };
+    fromHostThread([&] { processor.setCurrentProgram(30); });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12, 30}));
+    EXPECT_EQ(int64_t(processor.getEngine()->currentProgram), 40);
+    for (int waited = 0; editor->selected.size() < 4 && waited < 2000; waited += 5)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        drainMessages();
+    }
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12, 30, 40}));
+
+    processor.editorBeingDeleted(editor);
+    delete editor;
 }
 
 TEST(Browser, HostProgramChangeWithoutEditor)

@@ -548,3 +548,68 @@ TEST(Browser, EditScreenKeysLeaveTheBrowserAndTheProgramAlone)
     EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
     EXPECT_EQ(top.getSelectedIndex(), category + 1);
 }
+
+namespace
+{
+// A key as the window hands it on: to target, then up its parents until one
+// takes it.
+bool deliverKey(juce::Component& target, int code)
+{
+    for (auto* c = &target; c != nullptr; c = c->getParentComponent())
+        if (c->keyPressed(juce::KeyPress(code)))
+            return true;
+    return false;
+}
+
+const struct
+{
+    int code;
+    const char* name;
+} kBrowserKeys[] = {
+    {juce::KeyPress::tabKey, "Tab"}, {juce::KeyPress::rightKey, "Right"}, {juce::KeyPress::downKey, "Down"},
+    {juce::KeyPress::upKey, "Up"},   {juce::KeyPress::leftKey, "Left"},
+};
+}
+
+TEST(Browser, KeysWhileTypingInASliderRowAreTheRows)
+{
+    OpenEditor editor([](AKov& engine) { engine.selectProgram(40, 1); });
+    auto& top = *editor->getBrowser();
+    const int category = top.getSelectedIndex();
+    HostDisplaySpy spy(editor.processor);
+    for (auto row : {KovEditor::kMaxRow, KovEditor::kValueRow, KovEditor::kMinRow, KovEditor::kNameRow})
+        // The key starts at the text editor when it has the focus, else at its
+        // label, which an open editor makes modal.
+        for (bool atLabel : {false, true})
+            for (const auto& [code, name] : kBrowserKeys)
+            {
+                SCOPED_TRACE(testing::Message() << "row " << row << (atLabel ? " at the label, " : ", ") << name);
+                auto& label = *editor->getRowLabel(row, 1);
+                label.showEditor();
+                auto* typing = label.getCurrentTextEditor();
+                ASSERT_NE(typing, nullptr);
+                typing->setText("12", false);
+                const bool taken = deliverKey(atLabel ? static_cast<juce::Component&>(label) : *typing, code);
+                if (code == juce::KeyPress::tabKey)
+                {
+                    EXPECT_FALSE(taken) << "Tab is left to the framework, which moves the focus on";
+                }
+                const bool stillTyping = label.getCurrentTextEditor() == typing;
+                EXPECT_TRUE(stillTyping) << "the typing was thrown away";
+                if (stillTyping)
+                {
+                    EXPECT_EQ(typing->getText(), "12");
+                }
+                EXPECT_TRUE(spy.programs.empty()) << "a program was loaded under the typing";
+                EXPECT_EQ(top.getSelectedIndex(), category);
+                // Each case starts alike, so that a fault shows in its own case.
+                label.hideEditor(true);
+                spy.programs.clear();
+                if (top.getSelectedIndex() != category)
+                    top.selectItem(category);
+            }
+    EXPECT_EQ(currentProgram(editor), 40);
+    // The editor closed, the keys are the browser's again.
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
+    EXPECT_EQ(top.getSelectedIndex(), category + 1);
+}

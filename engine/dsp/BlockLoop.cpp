@@ -132,20 +132,6 @@ void addDither(float* __restrict x, uint64_t n)
 }
 
 template <typename T, size_t N>
-bool allFinite(const T (&values)[N])
-{
-    for (const T& v : values)
-        if constexpr (std::is_array_v<T>)
-        {
-            if (!allFinite(v))
-                return false;
-        }
-        else if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-template <typename T, size_t N>
 void zero(T (&values)[N])
 {
     std::memset(values, 0, sizeof(values));
@@ -816,13 +802,30 @@ bool DspState::runtimeStateFinite() const
 {
     const ModRuntime& rt = *runtime;
     const PresetRecord& rec = *currentRecord;
-    return allFinite(rt.delayModSum) && allFinite(rt.mixSum) && allFinite(rt.ampProduct)
-        && allFinite(rt.trackedDelaySum) && allFinite(rt.envLevel) && allFinite(rt.filterFreqModSum)
-        && allFinite(rt.trackedFilterSum) && allFinite(rt.filterQModSum) && allFinite(rt.freqModSum)
-        && allFinite(rt.amountModSum) && allFinite(rt.panSum) && allFinite(rt.phaseModSum)
-        && allFinite(rt.trackedFreqSum) && allFinite(rt.powerModSum) && allFinite(rt.heldSample)
-        && allFinite(rt.holdCountdown) && allFinite(rt.filterState) && allFinite(rec.trackedFreq)
-        && allFinite(delayOffset) && std::isfinite(oscFrequency);
+    // Only the state of the channels the loop computes: a channel the mono
+    // rule skips (or one beyond the host's) still collects what others send
+    // it, which nothing takes, so a product of Ampl Mod inputs may overflow
+    // there unheard. Taken up later, it reaches a module signal, whose own
+    // test restarts.
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        const int64_t m = plan[q].m;
+        for (int64_t ch = 0; ch < plan[q].channels; ++ch)
+            if (!(std::isfinite(rt.delayModSum[m][ch]) && std::isfinite(rt.mixSum[m][ch])
+                    && std::isfinite(rt.ampProduct[m][ch]) && std::isfinite(rt.trackedDelaySum[m][ch])
+                    && std::isfinite(rt.envLevel[m][ch]) && std::isfinite(rt.filterFreqModSum[m][ch])
+                    && std::isfinite(rt.trackedFilterSum[m][ch]) && std::isfinite(rt.filterQModSum[m][ch])
+                    && std::isfinite(rt.freqModSum[m][ch]) && std::isfinite(rt.amountModSum[m][ch][0])
+                    && std::isfinite(rt.amountModSum[m][ch][1]) && std::isfinite(rt.panSum[m][ch])
+                    && std::isfinite(rt.phaseModSum[m][ch]) && std::isfinite(rt.trackedFreqSum[m][ch])
+                    && std::isfinite(rt.powerModSum[m][ch]) && std::isfinite(rt.heldSample[m][ch])
+                    && std::isfinite(rt.holdCountdown[m][ch]) && std::isfinite(rt.filterState[m][0][ch])
+                    && std::isfinite(rt.filterState[m][1][ch]) && std::isfinite(rec.trackedFreq[m][ch])))
+                return false;
+        if (!std::isfinite(delayOffset[m]))
+            return false;
+    }
+    return std::isfinite(oscFrequency);
 }
 
 void DspState::recoverFromOverflow()

@@ -200,6 +200,32 @@ TEST(OutputStage, RunawayFeedbackRecovers)
     }
 }
 
+// A channel the mono rule skips still collects the Ampl Mod a follower sends
+// it; the product of those inputs overflows there, and its 16-bit count
+// wraps every 65,536 samples. Nothing hears it, so nothing restarts: the
+// heard channel plays on at its level and the write position keeps moving.
+TEST(OutputStage, OverflowInASkippedChannelRestartsNothing)
+{
+    const size_t n = 512;
+    DspRig rig{int64_t(n), uint32_t(1) << 16};
+    // A follower of 0.75 puts out 0.5; the Ampl Mod gain is 4 x 0.5 / 2 + 0.5.
+    rig.module(0, kSourceLeftIn, false, false);
+    rig.rec->processType[0] = kProcessEnvFollow;
+    rig.route(0, 0, kModAmpl, 1, 4.0f);
+    rig.module(1, kSourceRightIn, true, false);
+    const std::vector<float> left(n, 0.75f), right(n, 0.25f);
+    uint64_t played = 0;
+    for (int b = 0; played < 2 * 65536 + 4 * n; ++b, played += n)
+    {
+        const auto out = rig.run({left, right});
+        for (size_t i = 0; i < n; ++i)
+            ASSERT_NEAR(out[0][i], 0.25f * 1.5f, 1e-6) << "block " << b << " sample " << i;
+        ASSERT_EQ(rig.rt->clearPoolRequest, 0) << "restarted after block " << b;
+        ASSERT_EQ(rig.rt->writePos, (played + n) % (uint64_t(1) << 16)) << "block " << b;
+    }
+    EXPECT_FALSE(std::isfinite(rig.rt->ampProduct[1][1])) << "the unheard product did overflow";
+}
+
 // Non-finite host input is not passed on; the next clean block is normal.
 TEST(OutputStage, NonFiniteInputIsNotPassedOn)
 {

@@ -256,6 +256,57 @@ TEST(OutputStage, NonFiniteInputIsNotPassedOn)
     }
 }
 
+// One finite input sample beyond 60 dB above full scale is taken as a
+// fault, as a non-finite one is: it never reaches the output, and the
+// modules restart, so the next block plays at the input's level again. At
+// the bound and below it reaches the limiter, whose envelope it raises to
+// no more than 1000 times its attack step, and the gain is back within 3 s.
+// On an input no module takes, it changes nothing.
+TEST(OutputStage, OneHugeInputSampleMutesForLessThanThreeSeconds)
+{
+    struct Case { float value; bool restarts; bool unusedInput; };
+    const Case cases[] = {{3.0e38f, true, false}, {-1.0e20f, true, false}, {1.0e10f, true, false},
+                          {1001.0f, true, false}, {1000.0f, false, false}, {-999.0f, false, false},
+                          {3.0e38f, false, true}};
+    const size_t n = 512;
+    const size_t spikeBlock = 10;
+    const size_t blocks = spikeBlock + 1 + size_t(3.0 * 44100.0) / n;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.value << (c.unusedInput ? " on the unused input" : ""));
+        DspRig rig{int64_t(n)};
+        rig.module(0, c.unusedInput ? kSourceRightIn : kSourceLeftIn, true, true);
+        const std::vector<float> level(n, 0.25f);
+        bool limited = false;
+        for (size_t b = 0; b < blocks; ++b)
+        {
+            std::vector<float> left = level;
+            if (b == spikeBlock)
+                left[100] = c.value;
+            const auto out = rig.run({left, level});
+            for (size_t ch = 0; ch < 2; ++ch)
+                for (size_t i = 0; i < n; ++i)
+                    ASSERT_LE(std::fabs(out[ch][i]), 1.1f) << "block " << b << " sample " << i;
+            if (b == spikeBlock)
+            {
+                EXPECT_EQ(rig.rt->clearPoolRequest, c.restarts ? 1 : 0);
+                if (c.restarts)
+                {
+                    EXPECT_LT(std::fabs(out[0][100]), 1.0e-12f) << "the sample itself is silenced";
+                }
+            }
+            if (b > spikeBlock && (c.restarts || c.unusedInput))
+            {
+                ASSERT_EQ(out[0], level) << "block " << b;
+            }
+            limited = limited || (b > spikeBlock && out[0][0] < 0.2f);
+        }
+        // The last block starts 3 s after the spike.
+        EXPECT_EQ(rig.dsp->limiterGain, 1.0f);
+        EXPECT_EQ(limited, !c.restarts && !c.unusedInput) << "the limiter took it";
+    }
+}
+
 // After one non-finite input sample every program that draws no noise
 // returns to exactly what a fresh engine plays: lines, signal states,
 // oscillator phases, write position and limiter all start again once the

@@ -93,12 +93,28 @@ void KovEditor::updateBrowserScrollThumb()
     list->updateScrollHandleVisibility();
 }
 
+namespace
+{
+// A field of window is being typed into. An open label editor makes its label
+// modal, so the keys its text editor leaves, or all keys while it lacks the
+// focus, reach the window through that label.
+bool typingInField(const juce::Component& window)
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (dynamic_cast<juce::TextEditor*>(focused) != nullptr && window.isParentOf(focused))
+        return true;
+    auto* label = dynamic_cast<juce::Label*>(juce::Component::getCurrentlyModalComponent());
+    return label != nullptr && label->isBeingEdited() && window.isParentOf(label);
+}
+}
+
 bool KovEditor::keyPressed(const juce::KeyPress& key)
 {
-    // The browser is hidden on the edit screen: its keys would load programs
-    // unseen. Unhandled, Tab and the arrows go to the focused field's
-    // neighbours as the framework moves them.
-    if (!mainScreen)
+    // The browser is hidden on the edit screen, where its keys would load
+    // programs unseen; while a field is typed into they would load or switch
+    // under the typing. Left unhandled, Tab moves the focus on as the
+    // framework does (a label's editor commits) and the arrows are the field's.
+    if (!mainScreen || typingInField(*this))
         return false;
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::rightKey || code == juce::KeyPress::tabKey)

@@ -170,22 +170,34 @@ void KovEditor::endTempoSync()
 
 void KovEditor::updateTubes(int k)
 {
-    const PresetRecord& r = *engine->currentRecord;
     const int first = k < 0 ? 0 : k;
     const int last = k < 0 ? kColumns - 1 : k;
+    const auto ranges = readEngine([this] { return copySliderRanges(); });
     for (int j = first; j <= last && j < kColumns; ++j)
-    {
-        auto& tube = *tubes[size_t(j)];
-        const int n = tube.getNumFrames();
-        const float min = loadWhole(r.sliderMin[j]);
-        const float f = float(n) * (loadWhole(r.sliderCurrent[j]) - min) / (loadWhole(r.sliderMax[j]) - min);
-        // Only a frame that truncates into 0 .. n is converted; an empty
-        // range, NaN or a value far outside leaves the tube where it was.
-        if (!(f > -1.0f && f < float(n + 1)))
-            continue;
-        const int frame = int(f);
-        tube.setValue(frame == n ? n - 1 : frame, true);
-    }
+        showTube(j, ranges[size_t(j)]);
+}
+
+std::array<KovEditor::SliderRange, KovEditor::kColumns> KovEditor::copySliderRanges() const
+{
+    const PresetRecord& r = *engine->currentRecord;
+    std::array<SliderRange, kColumns> ranges {};
+    for (int k = 0; k < kColumns; ++k)
+        ranges[size_t(k)] = {loadWhole(r.sliderMin[k]), loadWhole(r.sliderCurrent[k]), loadWhole(r.sliderMax[k])};
+    return ranges;
+}
+
+void KovEditor::showTube(int k, const SliderRange& range)
+{
+    auto& tube = *tubes[size_t(k)];
+    const int n = tube.getNumFrames();
+    const float min = range.min;
+    const float f = float(n) * (range.current - min) / (range.max - min);
+    // Only a frame that truncates into 0 .. n is converted; an empty
+    // range, NaN or a value far outside leaves the tube where it was.
+    if (!(f > -1.0f && f < float(n + 1)))
+        return;
+    const int frame = int(f);
+    tube.setValue(frame == n ? n - 1 : frame, true);
 }
 
 void KovEditor::sliderMoved(int k, bool fine)

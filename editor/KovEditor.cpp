@@ -67,6 +67,11 @@ void KovEditor::releaseChildren()
     presetEntries.clear();
 }
 
+EngineLock KovEditor::lockEngine() const
+{
+    return EngineLock(engine->engineMutex);
+}
+
 genericImageController* KovEditor::getControl(int tag) const
 {
     return tag >= 0 && tag < kControlSlots ? controls[size_t(tag)].get() : nullptr;
@@ -109,13 +114,22 @@ void KovEditor::timerCallback()
 
     // The flag is cleared before the value is read: a change arriving in
     // between sets it again and shows at the next tick.
-    const PresetRecord& r = *engine->currentRecord;
+    std::array<bool, kColumns> changed {};
+    bool anyChanged = false;
     for (int k = 0; k < kColumns; ++k)
     {
-        if (engine->sliderChangedFlags[k].exchange(0) == 0)
+        changed[size_t(k)] = engine->sliderChangedFlags[k].exchange(0) != 0;
+        anyChanged = anyChanged || changed[size_t(k)];
+    }
+    if (!anyChanged)
+        return;
+    const auto ranges = readEngine([this] { return copySliderRanges(); });
+    for (int k = 0; k < kColumns; ++k)
+    {
+        if (!changed[size_t(k)])
             continue;
-        updateTubes(k);
-        setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(loadWhole(r.sliderCurrent[k])));
+        showTube(k, ranges[size_t(k)]);
+        setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(ranges[size_t(k)].current));
     }
 }
 
@@ -169,11 +183,16 @@ void KovEditor::refreshAll()
         for (auto& module : modules)
             module->hideModulePanel();
         syncAllModules();
+        std::array<bool, kModules> on {};
+        readEngine([this, &on] {
+            for (int m = 0; m < kModules; ++m)
+                on[size_t(m)] = engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f;
+        });
         for (int m = 0; m < kModules; ++m)
         {
             auto& panel = *modules[size_t(m)];
             panel.showModulePanel();
-            if (engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f)
+            if (on[size_t(m)])
                 panel.showModuleOn();
             else
                 panel.showModuleOff();

@@ -16,6 +16,7 @@
 
 #include "editor/EditorDialog.h"
 #include "editor/EditorLook.h"
+#include "engine/EngineMutex.h"
 #include "plugin/EditorLink.h"
 
 class AKov;
@@ -108,6 +109,18 @@ public:
     KovModule* getModule(int m) const { return modules[size_t(m)].get(); }
     AKov* getEngine() const { return engine; }
 
+    // Message thread, engine lock not held. Runs read under the engine lock
+    // and returns what it copied: a host thread may load a chunk or change
+    // the program meanwhile. read makes engine calls and copies only, never
+    // a control update, so the lock is never held while painting.
+    template <typename Read>
+    auto readEngine(Read read) const
+    {
+        const EngineLock lock = lockEngine();
+        return read();
+    }
+    EngineLock lockEngine() const;
+
     // ---- MainScreen.cpp: the fixed layout ----
     void buildMainScreen(int& failures);
     static void setHelveticaFont(juce::Label* label, int height);
@@ -117,7 +130,15 @@ public:
     // The listener callback of every image-strip control, and the target of the wheel.
     void handleControlEvent(genericImageController* control, const juce::MouseEvent& event, bool fromWheel,
                             bool isMouseUp);
+    // k < 0: all seven.
     void updateTubes(int k);
+    struct SliderRange
+    {
+        float min, current, max;
+    };
+    // Engine lock held: the ranges and values every tube shows.
+    std::array<SliderRange, kColumns> copySliderRanges() const;
+    void showTube(int k, const SliderRange& range);
     void sliderMoved(int k, bool fine);
     void randomizeSliders();
     int getClipIndicatorFrame();
@@ -130,6 +151,11 @@ public:
     void refreshSliderSection();
     void setLabelText(juce::Label* label, const juce::String& text);
     void updateSliderLabel(int which, int k);
+    // Row which of column k, as updateSliderLabel counts them (0 value, 1
+    // minimum, 2 maximum, 3 name).
+    juce::Label* sliderRowLabel(int which, int k) const;
+    // The description row; description is the record's field (no zero needed).
+    void showDescription(const char* description);
     // show false hides all seven lights (k unused).
     void showMidiLearnLed(int k, bool show);
 

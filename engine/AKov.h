@@ -143,6 +143,7 @@ public:
     // Engine mutex held.
     void syncToHostTempo();
     void undoTempoSync();
+    // Any thread, no lock: the flag is written whole, under the lock.
     uint8_t isTempoSynced() const;
     void convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p);
     void updateTempoSyncCache(uint64_t k, uint64_t p, uint64_t m);
@@ -235,6 +236,7 @@ public:
     PresetCategory* categories = nullptr;
     std::atomic<uint8_t>* sliderPending = nullptr;
     uint32_t* sliderCurve = nullptr;
+    // Written whole under the lock; the editor reads it without.
     uint8_t tempoSynced = 0;
     std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
     // Slider sets that found the engine busy: the normalised value and what

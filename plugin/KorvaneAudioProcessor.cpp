@@ -13,6 +13,8 @@ namespace
 constexpr const char* kPluginName = "Korvane 1.5.1";
 // The longest tail told to the host: a full delay line at 22.05 kHz.
 constexpr double kMaxTailSeconds = 60.0;
+// The editor's timer period: host changes that keep coming are shown at this pace.
+constexpr int kEditorTickMs = 33;
 }
 
 KorvaneAudioProcessor::KorvaneAudioProcessor()
@@ -212,15 +214,10 @@ void KorvaneAudioProcessor::setCurrentProgram(int index)
     if (index == engine->currentProgram)
         return;
     engine->selectProgram(uint64_t(int64_t(index)), 1);
-    withEditor([this, index](EditorLink& editor) {
-        editor.reselectCurrentPreset();
-        // Arriving late from the host's thread, the host may have chosen
-        // another program meanwhile: show that one, never select this one back.
-        if (engine->currentProgram == index)
-            editor.selectPreset(index);
-        else
-            editor.refreshAll();
-    });
+    // Before the refresh is queued: a refresh already queued but not yet run
+    // shows this program too.
+    lastHostProgram.store(index);
+    refreshEditor(kChangedProgram);
 }
 
 const juce::String KorvaneAudioProcessor::getProgramName(int index)
@@ -258,7 +255,66 @@ void KorvaneAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
 void KorvaneAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
     engine->readStateChunk(data, sizeInBytes, true);
-    withEditor([](EditorLink& editor) { editor.refreshAll(); });
+    refreshEditor(kChangedState);
+}
+
+void KorvaneAudioProcessor::refreshEditor(uint8_t change)
+{
+    if (getActiveEditor() == nullptr)
+        return;
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm != nullptr && mm->isThisTheMessageThread())
+    {
+        if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+            showChanges(*editor, change, lastHostProgram.load());
+        return;
+    }
+    queuedChanges.fetch_or(change);
+    if (!refreshQueued.exchange(true))
+        juce::MessageManager::callAsync([this, token = alive] {
+            if (token->load())
+                runQueuedRefresh();
+        });
+}
+
+void KorvaneAudioProcessor::runQueuedRefresh()
+{
+    // Taken before the program is read: what comes later is shown later.
+    const uint8_t changes = queuedChanges.exchange(0);
+    if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+        showChanges(*editor, changes, lastHostProgram.load());
+    const auto later = [this, token = alive] {
+        if (token->load())
+            runQueuedRefresh();
+    };
+    // Changes made meanwhile are shown one editor tick later, not at once: a
+    // refresh queued at once would keep the message loop busy for as long as
+    // the host goes on.
+    if (queuedChanges.load() != 0)
+    {
+        juce::Timer::callAfterDelay(kEditorTickMs, later);
+        return;
+    }
+    refreshQueued.store(false);
+    // A change between the test and the store found a refresh queued.
+    if (queuedChanges.load() != 0 && !refreshQueued.exchange(true))
+        juce::Timer::callAfterDelay(kEditorTickMs, later);
+}
+
+void KorvaneAudioProcessor::showChanges(EditorLink& editor, uint8_t change, int hostProgram)
+{
+    if ((change & kChangedProgram) == 0)
+    {
+        editor.refreshAll();
+        return;
+    }
+    editor.reselectCurrentPreset();
+    // Arriving late from the host's thread, the program may have changed
+    // again meanwhile (MIDI): show that one, never select the host's back.
+    if (engine->currentProgram == hostProgram)
+        editor.selectPreset(hostProgram);
+    else
+        editor.refreshAll();
 }
 
 void KorvaneAudioProcessor::withEditor(std::function<void(EditorLink&)> fn)

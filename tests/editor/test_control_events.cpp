@@ -40,30 +40,33 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
 TEST(Tubes, MovesAndRandomValuesOnABusyEngineLandAtTheNextBlock)
 {
     SliderSectionRig rig;
+    // The engine busy for every try-lock, as while a block runs elsewhere.
+    // The editor's own reads would wait for that block; here they go on.
+    auto busy = [&](bool held) { rig.engine.engineMutex->initResult = held ? -1 : 0; };
     auto block = [&] {
         rig.engine.engineMutex->lock();
         rig.engine.applyPendingSliders();
         rig.engine.engineMutex->unlock();
     };
     auto& tube = rig.tube(0);
-    rig.engine.engineMutex->lock();
+    busy(true);
     rig.click(tube, rowOfFrame(tube, 42), kLeft);
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f);
 
     rig.rec.sliderMax[0] = 10.0f;
-    rig.engine.engineMutex->lock();
+    busy(true);
     rig.release(KovEditor::kTagRandom); // also refreshes every slider
     const float drawn = rig.rec.sliderCurrent[0];
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], drawn);
     EXPECT_TRUE(drawn >= 0.0f && drawn <= 9.0f) << drawn;
 
-    rig.engine.engineMutex->lock();
+    busy(true);
     SliderSectionRig::type(rig.row(Row::kValueRow, 0), "2.5");
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], 2.5f);
     rig.tick();

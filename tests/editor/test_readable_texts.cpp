@@ -142,8 +142,10 @@ TEST(ReadableTexts, EditScreenShowsTheWidestValuesWhole)
             for (auto& picture : e.panel(m).imageLabels)
             {
                 if (field->isVisible() && picture->isVisible())
+                {
                     EXPECT_FALSE(field->getBounds().intersects(picture->getBounds()))
                         << "module " << m << " '" << field->getText() << "' under picture " << picture->getTag();
+                }
             }
     EXPECT_TRUE(e.panel(1).imageLabels[14]->isVisible()) << "the power's suffix";
 

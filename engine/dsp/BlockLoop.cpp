@@ -781,7 +781,7 @@ void DspState::planBlock(int64_t nch)
     // between noise sources, and a pitch tracker reads the latest
     // oscillator's frequency and the write position.
     int64_t noiseSources = 0;
-    wholeBlocks = true;
+    wholeBlocks = !referencePathOnly;
     for (int64_t q = 0; q < planCount; ++q)
     {
         const int64_t m = plan[q].m;

@@ -277,6 +277,9 @@ public:
     // No module sends to another in this block: each runs for the whole
     // block in turn (runWholeBlock), instead of the sample loop.
     bool wholeBlocks = false;
+    // Test-only: every block runs through the per-sample loop, the
+    // reference the faster schedules are compared with bit for bit.
+    bool referencePathOnly = false;
     // A module's steps for the whole block, in the order the sample loop
     // would take them; the values its output steps receive are left in its
     // block buffers.

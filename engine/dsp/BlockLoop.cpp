@@ -473,7 +473,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             advanceClock();
         }
     };
-    if (!wholeBlocks)
+    if (!wholeBlocks && planSchedule(n))
+        runSchedule(n, nch, k);
+    else if (!wholeBlocks)
     {
         // Their overflow test for the whole block, and their pan inputs,
         // which nothing fills, cleared.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/PresetRecord.h"
+#include "engine/dsp/BlockPlan.h"
 #include "engine/dsp/ModRuntime.h"
 #include "engine/dsp/NoiseGenerator.h"
 
@@ -121,6 +122,10 @@ public:
     float receiveModulation(int64_t m, int64_t ch, float x, bool mixed, bool mixReplaces);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
+    // Its two halves for output o: the amount (consumes an amount input),
+    // and what the send does to its target (sendTarget[m][o] >= 0).
+    float sendAmount(int64_t m, int64_t ch, int o);
+    void applySend(int64_t m, int64_t ch, int o, float a, float y, float est, float sampleRate);
 
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
@@ -284,6 +289,28 @@ public:
     // would take them; the values its output steps receive are left in its
     // block buffers.
     void runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
+
+    // ---- block schedule (BlockPlan.cpp, BlockKernels.cpp) ----
+    // Audio thread, inside processSamples, after planBlock.
+    BlockPlan schedule;
+    // Plans the block as a schedule; false when it must run sample by
+    // sample.
+    bool planSchedule(uint64_t n);
+    // A delay whose reads over a block of n samples all lie before the block.
+    bool cuttableDelay(const ModulePlan& p, uint64_t n) const;
+    // Runs the planned schedule and leaves the channel sums in outMix.
+    void runSchedule(uint64_t n, int64_t nch, const StepConstants& k);
+    // The kernels of its steps, for sample i of plan entry q.
+    void wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);
+    void cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);
+    void cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i);
+    void replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate);
+    float scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
+    void scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate);
+    void scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch);
+    float scheduledFinite(float y);
+    void scheduledClock();
     // The sum of every module's output for each channel and sample of the
     // block, in module order (blockSize samples each), and the limiter's
     // per-sample peaks and gains (blockSize).

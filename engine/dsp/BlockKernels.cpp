@@ -1,0 +1,306 @@
+// The kernels that run a block by its schedule (BlockPlan.h): a module's
+// step for one sample in each of its phases, the replay of recorded sends,
+// and the run of the groups in order with the carry and the output sums.
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "engine/ModuleCodes.h"
+#include "engine/dsp/BlockPlan.h"
+#include "engine/dsp/DelayIndex.h"
+#include "engine/dsp/DelayTap.h"
+#include "engine/dsp/DspState.h"
+#include "engine/dsp/FilterStep.h"
+#include "engine/dsp/Modulation.h"
+#include "engine/dsp/OutputStage.h"
+#include "engine/dsp/Sources.h"
+
+namespace
+{
+// Sources that step an oscillator phase (and so set oscFrequency).
+bool stepsOscillator(uint16_t source)
+{
+    switch (source)
+    {
+    case kSourceSine:
+    case kSourceTriangle:
+    case kSourceSquare:
+    case kSourceSaw:
+    case kSourceSineLfo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The four-point read of a delay at time d for write position wp, as the
+// loop's read after its write.
+KORVANE_LOOP_STAGE float tapRead(const float* line, uint64_t mask, uint64_t wp, float d)
+{
+    const int64_t k = truncateToIndex(d);
+    const uint64_t back = uint64_t(k);
+    const uint64_t first = (wp - 2 - back) & mask;
+    if (first + 3 <= mask)
+        return lagrangeReadInOrder(line + first, float(k + 2) - d);
+    return lagrangeRead(line[first], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
+        line[(wp + 1 - back) & mask], float(k + 2) - d);
+}
+} // namespace
+
+KORVANE_LOOP_STAGE void DspState::scheduledClock()
+{
+    ModRuntime& rt = *runtime;
+    rt.writePos += 1;
+    writePosF += 1.0f;
+    if (int64_t(rt.writePos) > lineLength - 1)
+    {
+        rt.writePos -= uint64_t(lineLength);
+        writePosF = float(rt.writePos);
+    }
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledFinite(float y)
+{
+    if (!(std::fabs(y) <= FLT_MAX))
+    {
+        y = 0.0f;
+        nonFiniteSeen = true;
+    }
+    return y;
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    if (p.delay)
+    {
+        if (p.line[ch] != nullptr)
+            y = delayOnLine(p.line[ch], m, ch, y, si);
+    }
+    else if (p.filter)
+        y = filterSample(m, ch, y, k.invSr);
+    else if (p.process)
+        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+    return scheduledFinite(y);
+}
+
+KORVANE_LOOP_STAGE void DspState::scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate)
+{
+    if (!p.send[ch])
+        return;
+    const int64_t m = p.m;
+#pragma GCC unroll 2
+    for (int o = 0; o < 2; ++o)
+    {
+        const float a = sendAmount(m, ch, o);
+        if (sendTarget[m][o] < 0)
+            continue;
+        if (schedule.recorded[q][o])
+        {
+            schedule.sendAmounts[q][o][ch][i] = a;
+            schedule.sendValues[q][o][ch][i] = y;
+        }
+        else
+            applySend(m, ch, o, a, y, 0.0f, sampleRate);
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch)
+{
+    if (p.output[ch] == OutputStep::Direct)
+        blockBuffers[p.m][ch][i] = y;
+    else if (p.output[ch] == OutputStep::Panned)
+    {
+        // Its share of each channel sum, added in module order at the end:
+        // 0 + share is the share itself, up to the sign of a zero, which a
+        // sum never holds as -0.
+        float shares[kChannelCount] = {0.0f, 0.0f};
+        moduleOutput(p.m, ch, y, nch, shares);
+        for (int64_t j = 0; j < nch; ++j)
+            schedule.pannedShares[q][ch][j][i] = shares[j];
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate)
+{
+    const BlockPlan& s = schedule;
+    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+    {
+        const BlockPlan::Replay& replay = s.replays[r];
+        if (replay.previousSample && i == 0)
+            continue;
+        const uint64_t at = replay.previousSample ? i - 1 : i;
+        const ModulePlan& sender = plan[replay.sender];
+        for (int64_t ch = 0; ch < sender.channels; ++ch)
+            if (sender.send[ch])
+                applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][at],
+                    s.sendValues[replay.sender][replay.output][ch][at], 0.0f, sampleRate);
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    const int64_t si = int64_t(i);
+    if (p.paired)
+    {
+        float y0 = receiveModulation(m, 0, scheduledSource(p, 0, si, k), p.mixIn[0], p.mixReplaces);
+        float y1 = receiveModulation(m, 1, scheduledSource(p, 1, si, k), p.mixIn[1], p.mixReplaces);
+        if (p.delayPair)
+        {
+            delayPairOnLines(p.line, m, y0, y1);
+            y0 = scheduledFinite(y0);
+            y1 = scheduledFinite(y1);
+        }
+        else
+        {
+            y0 = scheduledProcess(p, 0, y0, si, k);
+            y1 = scheduledProcess(p, 1, y1, si, k);
+        }
+        scheduledSend(p, q, 0, y0, i, k.sampleRate);
+        scheduledSend(p, q, 1, y1, i, k.sampleRate);
+        scheduledOutput(p, q, 0, y0, i, nch);
+        scheduledOutput(p, q, 1, y1, i, nch);
+    }
+    else
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            const float x = scheduledSource(p, ch, si, k);
+            const float y = scheduledProcess(p, ch, receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces), si, k);
+            scheduledSend(p, q, ch, y, i, k.sampleRate);
+            scheduledOutput(p, q, ch, y, i, nch);
+        }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[m][ch] = 0.0f;
+}
+
+KORVANE_LOOP_STAGE void DspState::cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    const uint64_t wp = runtime->writePos;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+        const float d = delayTime(m, ch);
+        const float y = scheduledFinite(tapRead(p.line[ch], lineMask, wp, d));
+        scheduledSend(p, q, ch, y, i, k.sampleRate);
+        scheduledOutput(p, q, ch, y, i, nch);
+    }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[m][ch] = 0.0f;
+}
+
+KORVANE_LOOP_STAGE void DspState::cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i)
+{
+    const int64_t m = p.m;
+    const uint64_t at = runtime->writePos & lineMask;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        p.line[ch][at] = receiveModulation(m, ch, schedule.sourceValues[q][ch][i], p.mixIn[ch], p.mixReplaces);
+}
+
+void DspState::runSchedule(uint64_t n, int64_t nch, const StepConstants& k)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const BlockPlan& s = schedule;
+    const uint64_t writePos = rt.writePos;
+    const float writePosFloat = writePosF;
+    // The loop leaves oscFrequency as the highest-numbered oscillator set it
+    // in the last sample.
+    int64_t lastOscillator = -1;
+    float lastFrequency = oscFrequency;
+
+    for (int g = 0; g < s.groupCount; ++g)
+    {
+        const BlockPlan::Group& group = s.groups[g];
+        const BlockPlan::Step* steps = s.steps + group.firstStep;
+        if (group.stepCount == 1 && plan[steps[0].entry].passThrough)
+        {
+            runWholeBlock(plan[steps[0].entry], n, nch, k);
+            continue;
+        }
+        for (uint64_t i = 0; i < n; ++i)
+        {
+            samplesLeft = int64_t(n - i);
+            for (int st = 0; st < group.stepCount; ++st)
+            {
+                const BlockPlan::Step& step = steps[st];
+                const ModulePlan& p = plan[step.entry];
+                replaySends(step, i, k.sampleRate);
+                if (step.phase == BlockPlan::Phase::Whole)
+                    wholeStep(p, step.entry, i, nch, k);
+                else if (step.phase == BlockPlan::Phase::Read)
+                    cutDelayRead(p, step.entry, i, nch, k);
+                else
+                    cutDelayWrite(p, step.entry, i);
+            }
+            scheduledClock();
+        }
+        rt.writePos = writePos;
+        writePosF = writePosFloat;
+        for (int st = 0; st < group.stepCount; ++st)
+        {
+            const ModulePlan& p = plan[steps[st].entry];
+            if (steps[st].phase != BlockPlan::Phase::Write && p.channels > 0 && p.m > lastOscillator
+                && stepsOscillator(rec.sourceType[p.m]))
+            {
+                lastOscillator = p.m;
+                lastFrequency = oscFrequency;
+            }
+        }
+    }
+    oscFrequency = lastFrequency;
+
+    // The last sample's sends to targets at or below their senders reach
+    // the accumulators, as the loop leaves them for the next block.
+    for (int st = 0; st < s.stepCount; ++st)
+    {
+        const BlockPlan::Step& step = s.steps[st];
+        for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+        {
+            const BlockPlan::Replay& replay = s.replays[r];
+            if (!replay.previousSample)
+                continue;
+            const ModulePlan& sender = plan[replay.sender];
+            for (int64_t ch = 0; ch < sender.channels; ++ch)
+                if (sender.send[ch])
+                    applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][n - 1],
+                        s.sendValues[replay.sender][replay.output][ch][n - 1], 0.0f, k.sampleRate);
+        }
+    }
+
+    // The channel sums in module order, each module's shares in the order
+    // of its channel steps.
+    for (int64_t ch = 0; ch < nch; ++ch)
+    {
+        float* mix = outMix[ch];
+        std::memset(mix, 0, size_t(n) * sizeof(float));
+        for (int64_t q = 0; q < planCount; ++q)
+        {
+            const ModulePlan& p = plan[q];
+            for (int64_t stepCh = 0; stepCh < p.channels; ++stepCh)
+                if (p.output[stepCh] == OutputStep::Direct && stepCh == ch)
+                {
+                    const float* y = blockBuffers[p.m][ch];
+                    const float level = p.outLevel[ch];
+                    for (uint64_t i = 0; i < n; ++i)
+                        mix[i] += y[i] * level;
+                }
+                else if (p.output[stepCh] == OutputStep::Panned && rec.outOn[p.m][ch] != 0)
+                {
+                    const float* share = s.pannedShares[q][stepCh][ch];
+                    for (uint64_t i = 0; i < n; ++i)
+                        mix[i] += share[i];
+                }
+        }
+    }
+    for (uint64_t i = 0; i < n; ++i)
+        scheduledClock();
+}

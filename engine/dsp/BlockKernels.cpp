@@ -46,7 +46,179 @@ KORVANE_LOOP_STAGE float tapRead(const float* line, uint64_t mask, uint64_t wp, 
     return lagrangeRead(line[first], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
         line[(wp + 1 - back) & mask], float(k + 2) - d);
 }
+// The same read for n consecutive write positions from wp at a fixed time
+// d, across samples where the taps of a run of reads lie in order in the
+// line: each lane is one read with the scalar read's products in its order.
+void tapReadsAcross(const float* line, uint64_t mask, uint64_t wp, float d, float* __restrict out, uint64_t n)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    constexpr uint64_t kLanes = sizeof(Lanes) / sizeof(float);
+    const int64_t k = truncateToIndex(d);
+    const float f = float(k + 2) - d;
+    const Lanes fl = {f, f, f, f};
+    const uint64_t first = (wp - 2 - uint64_t(k)) & mask;
+    uint64_t i = 0;
+    while (i < n)
+    {
+        const uint64_t at = (first + i) & mask;
+        if (at + 3 > mask)
+        {
+            out[i] = tapRead(line, mask, wp + i, d);
+            ++i;
+            continue;
+        }
+        uint64_t run = mask - 2 - at;
+        if (run > n - i)
+            run = n - i;
+        const float* s = line + at;
+        uint64_t j = 0;
+        const auto lanes = [&](uint64_t at) __attribute__((always_inline))
+        {
+            Lanes s0, s1, s2, s3;
+            __builtin_memcpy(&s0, s + at, sizeof(Lanes));
+            __builtin_memcpy(&s1, s + at + 1, sizeof(Lanes));
+            __builtin_memcpy(&s2, s + at + 2, sizeof(Lanes));
+            __builtin_memcpy(&s3, s + at + 3, sizeof(Lanes));
+            const Lanes y = lagrangeRead(s0, s1, s2, s3, fl);
+            __builtin_memcpy(out + i + at, &y, sizeof(Lanes));
+        };
+        for (; j + 2 * kLanes <= run; j += 2 * kLanes)
+        {
+            lanes(j);
+            lanes(j + kLanes);
+        }
+        for (; j + kLanes <= run; j += kLanes)
+            lanes(j);
+        for (; j < run; ++j)
+            out[i + j] = lagrangeRead(s[j], s[j + 1], s[j + 2], s[j + 3], f);
+        i += run;
+    }
+}
+
+// The overflow test over a block; true when something overflowed.
+bool blockFinite(float* __restrict y, uint64_t n)
+{
+    bool overflow = false;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        const float v = y[i];
+        const bool over = !(std::fabs(v) <= FLT_MAX);
+        overflow |= over;
+        y[i] = over ? 0.0f : v;
+    }
+    return overflow;
+}
 } // namespace
+
+void DspState::recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n)
+{
+    if (!p.send[ch])
+        return;
+    const float* y = blockBuffers[p.m][ch];
+    for (int o = 0; o < 2; ++o)
+    {
+        if (sendTarget[p.m][o] < 0)
+            continue;
+        const float a = currentRecord->modAmount[p.m][o];
+        float* __restrict amounts = schedule.sendAmounts[q][o][ch];
+        for (uint64_t i = 0; i < n; ++i)
+            amounts[i] = a;
+        std::memcpy(schedule.sendValues[q][o][ch], y, size_t(n) * sizeof(float));
+    }
+}
+
+void DspState::plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch)
+{
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        if (blockFinite(blockBuffers[p.m][ch], n))
+            nonFiniteSeen = true;
+        recordPlainSends(p, q, ch, n);
+    }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[p.m][ch] = 0.0f;
+}
+
+void DspState::delayReadBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch, const StepConstants& k)
+{
+    const ModRuntime& rt = *runtime;
+    const int64_t m = p.m;
+    const uint64_t wp = rt.writePos;
+    bool swept = false;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        swept = swept || rt.delayModCount[m][ch] != 0;
+    if (swept)
+        // Its own LFO moves the time each sample; the channels keep their
+        // order within a sample (they share the LFO's memo).
+        for (uint64_t i = 0; i < n; ++i)
+            for (int64_t ch = 0; ch < p.channels; ++ch)
+            {
+                schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+                const float d = delayTime(m, ch);
+                blockBuffers[m][ch][i] = tapRead(p.line[ch], lineMask, wp + i, d);
+            }
+    else
+    {
+        for (uint64_t i = 0; i < n; ++i)
+            for (int64_t ch = 0; ch < p.channels; ++ch)
+                schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+        // A fixed time: the same d for every sample.
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+            tapReadsAcross(p.line[ch], lineMask, wp, delayTime(m, ch), blockBuffers[m][ch], n);
+    }
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        if (blockFinite(blockBuffers[m][ch], n))
+            nonFiniteSeen = true;
+        recordPlainSends(p, q, ch, n);
+    }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[m][ch] = 0.0f;
+}
+
+void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
+{
+    ModRuntime& rt = *runtime;
+    const BlockPlan& s = schedule;
+    const ModulePlan& p = plan[step.entry];
+    const int64_t m = p.m;
+    const uint64_t wp = rt.writePos;
+    const uint64_t mask = lineMask;
+    const float scale = mixScale[m];
+    float* __restrict mix = s.mixInput;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        // The Mix sum of each sample: what the last block left, or 0 after
+        // each receive, plus the replayed sends in their order.
+        mix[0] = rt.mixSum[m][ch];
+        for (uint64_t i = 1; i < n; ++i)
+            mix[i] = 0.0f;
+        for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+        {
+            const BlockPlan::Replay& replay = s.replays[r];
+            const ModulePlan& sender = plan[replay.sender];
+            if (ch >= sender.channels || !sender.send[ch])
+                continue;
+            const float* __restrict a = s.sendAmounts[replay.sender][replay.output][ch];
+            const float* __restrict y = s.sendValues[replay.sender][replay.output][ch];
+            if (replay.previousSample)
+                for (uint64_t i = 1; i < n; ++i)
+                    mix[i] += a[i - 1] * y[i - 1];
+            else
+                for (uint64_t i = 0; i < n; ++i)
+                    mix[i] += a[i] * y[i];
+        }
+        rt.mixSum[m][ch] = 0.0f;
+        const float* __restrict x = s.sourceValues[step.entry][ch];
+        float* line = p.line[ch];
+        if (p.mixReplaces)
+            for (uint64_t i = 0; i < n; ++i)
+                line[(wp + i) & mask] = mix[i] * scale;
+        else
+            for (uint64_t i = 0; i < n; ++i)
+                line[(wp + i) & mask] = (x[i] + mix[i]) * scale;
+    }
+}
 
 KORVANE_LOOP_STAGE void DspState::scheduledClock()
 {
@@ -205,13 +377,38 @@ KORVANE_LOOP_STAGE void DspState::cutDelayWrite(const ModulePlan& p, int64_t q, 
         p.line[ch][at] = receiveModulation(m, ch, schedule.sourceValues[q][ch][i], p.mixIn[ch], p.mixReplaces);
 }
 
+void DspState::runGroup(const BlockPlan::Group& group, uint64_t n, int64_t nch, const StepConstants& k)
+{
+    ModRuntime& rt = *runtime;
+    const BlockPlan::Step* steps = schedule.steps + group.firstStep;
+    // The steps read the write position as the loop would have moved it.
+    const uint64_t writePos = rt.writePos;
+    const float writePosFloat = writePosF;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        samplesLeft = int64_t(n - i);
+        for (int st = 0; st < group.stepCount; ++st)
+        {
+            const BlockPlan::Step& step = steps[st];
+            const ModulePlan& p = plan[step.entry];
+            replaySends(step, i, k.sampleRate);
+            if (step.phase == BlockPlan::Phase::Whole)
+                wholeStep(p, step.entry, i, nch, k);
+            else if (step.phase == BlockPlan::Phase::Read)
+                cutDelayRead(p, step.entry, i, nch, k);
+            else
+                cutDelayWrite(p, step.entry, i);
+        }
+        scheduledClock();
+    }
+    rt.writePos = writePos;
+    writePosF = writePosFloat;
+}
+
 void DspState::runSchedule(uint64_t n, int64_t nch, const StepConstants& k)
 {
     const PresetRecord& rec = *currentRecord;
-    ModRuntime& rt = *runtime;
     const BlockPlan& s = schedule;
-    const uint64_t writePos = rt.writePos;
-    const float writePosFloat = writePosF;
     // The loop leaves oscFrequency as the highest-numbered oscillator set it
     // in the last sample.
     int64_t lastOscillator = -1;
@@ -221,30 +418,25 @@ void DspState::runSchedule(uint64_t n, int64_t nch, const StepConstants& k)
     {
         const BlockPlan::Group& group = s.groups[g];
         const BlockPlan::Step* steps = s.steps + group.firstStep;
-        if (group.stepCount == 1 && plan[steps[0].entry].passThrough)
+        const ModulePlan& single = plan[steps[0].entry];
+        switch (steps[0].kernel)
         {
-            runWholeBlock(plan[steps[0].entry], n, nch, k);
-            continue;
+        case BlockPlan::Kernel::PassThrough:
+            runWholeBlock(single, n, nch, k);
+            break;
+        case BlockPlan::Kernel::PlainInput:
+            plainInputBlock(single, steps[0].entry, n, nch);
+            break;
+        case BlockPlan::Kernel::DelayRead:
+            delayReadBlock(single, steps[0].entry, n, nch, k);
+            break;
+        case BlockPlan::Kernel::DelayWrite:
+            delayWriteBlock(steps[0], n);
+            break;
+        case BlockPlan::Kernel::General:
+            runGroup(group, n, nch, k);
+            break;
         }
-        for (uint64_t i = 0; i < n; ++i)
-        {
-            samplesLeft = int64_t(n - i);
-            for (int st = 0; st < group.stepCount; ++st)
-            {
-                const BlockPlan::Step& step = steps[st];
-                const ModulePlan& p = plan[step.entry];
-                replaySends(step, i, k.sampleRate);
-                if (step.phase == BlockPlan::Phase::Whole)
-                    wholeStep(p, step.entry, i, nch, k);
-                else if (step.phase == BlockPlan::Phase::Read)
-                    cutDelayRead(p, step.entry, i, nch, k);
-                else
-                    cutDelayWrite(p, step.entry, i);
-            }
-            scheduledClock();
-        }
-        rt.writePos = writePos;
-        writePosF = writePosFloat;
         for (int st = 0; st < group.stepCount; ++st)
         {
             const ModulePlan& p = plan[steps[st].entry];

@@ -15,7 +15,7 @@ void BlockPlan::allocate(size_t samples)
 {
     std::free(storage);
     constexpr size_t kBuffers = 2 * sizeof(sendAmounts) / sizeof(float*) + sizeof(sourceValues) / sizeof(float*)
-        + sizeof(pannedShares) / sizeof(float*);
+        + sizeof(pannedShares) / sizeof(float*) + 1;
     storage = static_cast<float*>(std::calloc(kBuffers * samples, sizeof(float)));
     float* next = storage;
     const auto take = [&]()
@@ -36,6 +36,7 @@ void BlockPlan::allocate(size_t samples)
             for (int j = 0; j < kChannelCount; ++j)
                 pannedShares[q][ch][j] = take();
         }
+    mixInput = take();
 }
 
 namespace
@@ -80,6 +81,50 @@ bool DspState::cuttableDelay(const ModulePlan& p, uint64_t n) const
     // would not make.
     const uint64_t start = runtime->writePos;
     return start + n <= uint64_t(lineLength) || uint64_t(lineLength) == lineMask + 1;
+}
+
+BlockPlan::Kernel DspState::chooseKernel(const BlockPlan::Step& step) const
+{
+    const PresetRecord& rec = *currentRecord;
+    const ModRuntime& rt = *runtime;
+    const BlockPlan& s = schedule;
+    const ModulePlan& p = plan[step.entry];
+    const int64_t m = p.m;
+    if (p.passThrough)
+        return BlockPlan::Kernel::PassThrough;
+    // Every send recorded at a fixed amount, and outputs a single sum.
+    bool plainSends = true;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        plainSends = plainSends && p.output[ch] != OutputStep::Panned;
+        for (int o = 0; o < 2; ++o)
+            plainSends = plainSends && rt.amountModCount[m][ch][o] == 0
+                && (sendTarget[m][o] < 0 || s.recorded[step.entry][o]);
+    }
+    switch (step.phase)
+    {
+    case BlockPlan::Phase::Whole:
+        if (plainSends && step.replayCount == 0 && p.inputSource && !p.process && !p.mixIn[0] && !p.mixIn[1]
+            && !p.ampIn[0] && !p.ampIn[1])
+            return BlockPlan::Kernel::PlainInput;
+        break;
+    case BlockPlan::Phase::Read:
+        if (plainSends && step.replayCount == 0)
+            return BlockPlan::Kernel::DelayRead;
+        break;
+    case BlockPlan::Phase::Write:
+    {
+        bool mixOnly = true;
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+            mixOnly = mixOnly && p.mixIn[ch] && !p.ampIn[ch];
+        for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+            mixOnly = mixOnly && rec.modType[plan[s.replays[r].sender].m][s.replays[r].output] == kModMix;
+        if (mixOnly)
+            return BlockPlan::Kernel::DelayWrite;
+        break;
+    }
+    }
+    return BlockPlan::Kernel::General;
 }
 
 bool DspState::planSchedule(uint64_t n)
@@ -217,6 +262,7 @@ bool DspState::planSchedule(uint64_t n)
                                 s.replays[s.replayCount++] = {uint8_t(j), uint8_t(o), pass == 0};
                         }
                 step.replayCount = uint8_t(s.replayCount - step.firstReplay);
+                step.kernel = (members & (members - 1)) != 0 ? BlockPlan::Kernel::General : chooseKernel(step);
             }
         placed |= members;
     }

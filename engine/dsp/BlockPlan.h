@@ -46,12 +46,28 @@ struct BlockPlan
         uint8_t output;
         bool previousSample;
     };
+    // The kernel a step runs with, chosen once per block.
+    enum class Kernel : uint8_t
+    {
+        // Sample by sample through the general stages (any group).
+        General,
+        // An input that nothing modulates (DspState::runWholeBlock).
+        PassThrough,
+        // An input without a process whose sends are all recorded.
+        PlainInput,
+        // A cut delay's reads without replays, all sends recorded; at a
+        // fixed time the reads run across samples.
+        DelayRead,
+        // A cut delay's writes whose replays are all Mix inputs.
+        DelayWrite,
+    };
     // One record per module, two for a cut delay.
     struct Step
     {
         // The module's entry in DspState::plan.
         uint8_t entry;
         Phase phase;
+        Kernel kernel;
         uint8_t firstReplay;
         uint8_t replayCount;
     };
@@ -82,6 +98,8 @@ struct BlockPlan
     float* sendValues[kModuleCount][2][kChannelCount] = {};
     float* sourceValues[kModuleCount][kChannelCount] = {};
     float* pannedShares[kModuleCount][kChannelCount][kChannelCount] = {};
+    // A cut delay's received Mix input over the block.
+    float* mixInput = nullptr;
 
     BlockPlan() = default;
     ~BlockPlan();

@@ -298,8 +298,16 @@ public:
     bool planSchedule(uint64_t n);
     // A delay whose reads over a block of n samples all lie before the block.
     bool cuttableDelay(const ModulePlan& p, uint64_t n) const;
+    BlockPlan::Kernel chooseKernel(const BlockPlan::Step& step) const;
+    // The whole-block kernels (BlockPlan::Kernel), for plan entry q.
+    void plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch);
+    void delayReadBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch, const StepConstants& k);
+    void delayWriteBlock(const BlockPlan::Step& step, uint64_t n);
+    void recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n);
     // Runs the planned schedule and leaves the channel sums in outMix.
     void runSchedule(uint64_t n, int64_t nch, const StepConstants& k);
+    // A group through the general kernels, sample by sample.
+    void runGroup(const BlockPlan::Group& group, uint64_t n, int64_t nch, const StepConstants& k);
     // The kernels of its steps, for sample i of plan entry q.
     void wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);
     void cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);

@@ -139,29 +139,147 @@ void DspState::plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64
         runtime->panSum[p.m][ch] = 0.0f;
 }
 
-void DspState::delayReadBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch, const StepConstants& k)
+bool DspState::addedReplays(const BlockPlan::Step& step, AddedReplays& added)
+{
+    const PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const BlockPlan& s = schedule;
+    added.count = 0;
+    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+    {
+        const BlockPlan::Replay& replay = s.replays[r];
+        const ModulePlan& sender = plan[replay.sender];
+        const int64_t j = sender.m;
+        const int o = replay.output;
+        const int t = sendTarget[j][o];
+        for (int64_t ch = 0; ch < sender.channels; ++ch)
+        {
+            if (!sender.send[ch])
+                continue;
+            float* sum = sendSum[j][ch][o];
+            float factor = 1.0f;
+            if (sum == nullptr)
+                switch (rec.modType[j][o])
+                {
+                case kModFreq:
+                    sum = &rt.freqModSum[t][ch];
+                    factor = rec.frequency[t];
+                    break;
+                case kModFilterFreq:
+                    sum = &rt.filterFreqModSum[t][ch];
+                    factor = rec.filterFreq[t];
+                    break;
+                case kModFilterQ:
+                    sum = &rt.filterQModSum[t][ch];
+                    factor = rec.filterQ[t];
+                    break;
+                default:
+                    return false;
+                }
+            const int a = added.count++;
+            added.sum[a] = sum;
+            added.factor[a] = factor;
+            added.amounts[a] = s.sendAmounts[replay.sender][o][ch];
+            added.values[a] = s.sendValues[replay.sender][o][ch];
+            added.previousSample[a] = replay.previousSample;
+        }
+    }
+    return true;
+}
+
+void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k)
+{
+    ModRuntime& rt = *runtime;
+    // Copies of the plan in locals: the stores of the loop cannot reach
+    // them, so the loop does not read them again after each store.
+    const ModulePlan p = plan[step.entry];
+    const int64_t m = p.m;
+    const int64_t q = step.entry;
+    const uint64_t writePos = rt.writePos;
+    const float writePosFloat = writePosF;
+    float* const out[kChannelCount] = {blockBuffers[m][0], blockBuffers[m][1]};
+    // The sends it takes straight to itself.
+    float* direct[kChannelCount][2] = {};
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        for (int o = 0; o < 2; ++o)
+            if (p.send[ch] && sendTarget[m][o] >= 0 && !schedule.recorded[q][o])
+                direct[ch][o] = p.sendTo[ch][o];
+    // Replays that add a * y times a factor to one sum go straight there.
+    AddedReplays added;
+    const bool additive = addedReplays(step, added);
+    const bool replays = step.replayCount != 0;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        samplesLeft = int64_t(n - i);
+        if (additive)
+            for (int r = 0; r < added.count; ++r)
+            {
+                if (added.previousSample[r] && i == 0)
+                    continue;
+                const uint64_t at = added.previousSample[r] ? i - 1 : i;
+                *added.sum[r] += added.amounts[r][at] * added.values[r][at] * added.factor[r];
+            }
+        else if (replays)
+            replaySends(step, i, k.sampleRate);
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            float y = scheduledSource(p, ch, int64_t(i), k);
+            if (p.mixIn[ch] || p.ampIn[ch])
+                y = receiveModulation(m, ch, y, p.mixIn[ch], p.mixReplaces);
+            y = scheduledProcess(p, ch, y, int64_t(i), k);
+            out[ch][i] = y;
+            if (float* sum = direct[ch][0])
+                *sum += p.sendAmount[0] * y * p.sendFactor[0];
+            if (float* sum = direct[ch][1])
+                *sum += p.sendAmount[1] * y * p.sendFactor[1];
+        }
+        // Only a replayed send fills its pan inputs; the loop clears them
+        // after each step.
+        if (replays)
+            for (int64_t ch = 0; ch < nch; ++ch)
+                rt.panSum[m][ch] = 0.0f;
+        if (p.delay)
+            scheduledClock();
+    }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        rt.panSum[m][ch] = 0.0f;
+    rt.writePos = writePos;
+    writePosF = writePosFloat;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        recordPlainSends(p, q, ch, n);
+}
+
+void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k)
 {
     const ModRuntime& rt = *runtime;
+    const ModulePlan& p = plan[step.entry];
     const int64_t m = p.m;
+    const int64_t q = step.entry;
     const uint64_t wp = rt.writePos;
     bool swept = false;
     for (int64_t ch = 0; ch < p.channels; ++ch)
         swept = swept || rt.delayModCount[m][ch] != 0;
     if (swept)
-        // Its own LFO moves the time each sample; the channels keep their
-        // order within a sample (they share the LFO's memo).
+        // The time moves each sample; the channels keep their order within
+        // a sample (they share the LFO's memo).
         for (uint64_t i = 0; i < n; ++i)
+        {
+            replaySends(step, i, k.sampleRate);
             for (int64_t ch = 0; ch < p.channels; ++ch)
             {
                 schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
                 const float d = delayTime(m, ch);
                 blockBuffers[m][ch][i] = tapRead(p.line[ch], lineMask, wp + i, d);
             }
+        }
     else
     {
         for (uint64_t i = 0; i < n; ++i)
+        {
+            replaySends(step, i, k.sampleRate);
             for (int64_t ch = 0; ch < p.channels; ++ch)
                 schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+        }
         // A fixed time: the same d for every sample.
         for (int64_t ch = 0; ch < p.channels; ++ch)
             tapReadsAcross(p.line[ch], lineMask, wp, delayTime(m, ch), blockBuffers[m][ch], n);
@@ -208,10 +326,14 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
                 for (uint64_t i = 0; i < n; ++i)
                     mix[i] += a[i] * y[i];
         }
-        rt.mixSum[m][ch] = 0.0f;
+        if (p.mixIn[ch])
+            rt.mixSum[m][ch] = 0.0f;
         const float* __restrict x = s.sourceValues[step.entry][ch];
         float* line = p.line[ch];
-        if (p.mixReplaces)
+        if (!p.mixIn[ch])
+            for (uint64_t i = 0; i < n; ++i)
+                line[(wp + i) & mask] = x[i];
+        else if (p.mixReplaces)
             for (uint64_t i = 0; i < n; ++i)
                 line[(wp + i) & mask] = mix[i] * scale;
         else
@@ -268,6 +390,15 @@ KORVANE_LOOP_STAGE void DspState::scheduledSend(const ModulePlan& p, int64_t q, 
     if (!p.send[ch])
         return;
     const int64_t m = p.m;
+    if (p.plainSends[ch] && !schedule.recorded[q][0] && !schedule.recorded[q][1])
+    {
+        // As the loop's plain sends.
+        if (float* sum = p.sendTo[ch][0])
+            *sum += p.sendAmount[0] * y * p.sendFactor[0];
+        if (float* sum = p.sendTo[ch][1])
+            *sum += p.sendAmount[1] * y * p.sendFactor[1];
+        return;
+    }
 #pragma GCC unroll 2
     for (int o = 0; o < 2; ++o)
     {
@@ -427,8 +558,11 @@ void DspState::runSchedule(uint64_t n, int64_t nch, const StepConstants& k)
         case BlockPlan::Kernel::PlainInput:
             plainInputBlock(single, steps[0].entry, n, nch);
             break;
+        case BlockPlan::Kernel::Module:
+            moduleBlock(steps[0], n, nch, k);
+            break;
         case BlockPlan::Kernel::DelayRead:
-            delayReadBlock(single, steps[0].entry, n, nch, k);
+            delayReadBlock(steps[0], n, nch, k);
             break;
         case BlockPlan::Kernel::DelayWrite:
             delayWriteBlock(steps[0], n);

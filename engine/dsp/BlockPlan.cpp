@@ -46,7 +46,42 @@ bool isInputKind(uint16_t kind)
 {
     return kind == kModMix || kind == kModAmpl || kind == kModRing;
 }
+
+// Two kinds of send add to, or act on, the same sum of their target.
+bool sameSum(uint16_t a, uint16_t b)
+{
+    const auto sum = [](uint16_t kind)
+    {
+        switch (kind)
+        {
+        case kModRing:
+            return int(kModAmpl);
+        case kModSampleHold:
+            return int(kModDelay);
+        default:
+            return int(kind);
+        }
+    };
+    return sum(a) == sum(b);
+}
 } // namespace
+
+bool DspState::boundedSender(const ModulePlan& p) const
+{
+    switch (currentRecord->sourceType[p.m])
+    {
+    case kSourceSine:
+    case kSourceTriangle:
+    case kSourceSquare:
+    case kSourceSaw:
+    case kSourceSineLfo:
+        break;
+    default:
+        return false;
+    }
+    // Nothing received, and no process but those acting on the phase.
+    return !p.process && !p.mixIn[0] && !p.mixIn[1] && !p.ampIn[0] && !p.ampIn[1];
+}
 
 bool DspState::cuttableDelay(const ModulePlan& p, uint64_t n) const
 {
@@ -56,21 +91,35 @@ bool DspState::cuttableDelay(const ModulePlan& p, uint64_t n) const
     if (!p.delay || p.channels < 1 || delayChangedInBlock[m] != 0)
         return false;
     const bool lfo = rec.sourceType[m] == kSourceSineLfo;
+    // The largest delay-time sum: what is left in it, its own LFO's depth
+    // (times a sine), and the Delay sends of oscillators, each at most its
+    // amount (times an oscillator's value, at most 1).
+    double sum = 0.0;
     for (int64_t ch = 0; ch < p.channels; ++ch)
     {
-        if (p.line[ch] == nullptr || rt.trackedDelayCount[m][ch] != 0)
+        if (p.line[ch] == nullptr || rt.trackedDelayCount[m][ch] != 0 || !std::isfinite(rt.delayModSum[m][ch]))
             return false;
-        // Only its own LFO moves the delay time, from a clear sum.
-        if (rt.delayModCount[m][ch] != (lfo ? 1 : 0) || (lfo && rt.delayModSum[m][ch] != 0.0f))
-            return false;
+        if (std::fabs(double(rt.delayModSum[m][ch])) > sum)
+            sum = std::fabs(double(rt.delayModSum[m][ch]));
     }
+    if (lfo)
+        sum += std::fabs(double(rec.phaseOffset[m]));
+    for (int64_t q = 0; q < planCount; ++q)
+        for (int o = 0; o < 2; ++o)
+        {
+            const int64_t j = plan[q].m;
+            const uint16_t kind = rec.modType[j][o];
+            if (sendTarget[j][o] != m || (kind != kModDelay && kind != kModSampleHold))
+                continue;
+            if (!boundedSender(plan[q]) || rt.amountModCount[j][0][o] != 0 || rt.amountModCount[j][1][o] != 0)
+                return false;
+            sum += std::fabs(double(rec.modAmount[j][o]));
+        }
     const float time = rec.timeSamples[m];
-    const float depth = lfo ? rec.phaseOffset[m] : 0.0f;
-    if (!std::isfinite(time) || !std::isfinite(depth))
+    if (!std::isfinite(time) || !std::isfinite(sum))
         return false;
-    // The LFO adds depth * sine (|sine| <= 1) and the time is scaled by the
-    // sum; the margin covers the roundings of both products many times.
-    const double reach = lfo ? std::fabs(double(depth) * double(time)) * 1.001 + 0.001 : 0.0;
+    // The margin covers the roundings of the sums and products many times.
+    const double reach = sum * std::fabs(double(time)) * 1.01 + 0.01;
     const double shortest = double(time) - reach;
     const double longest = double(time) + reach;
     // The newest of the four taps of the block's last read lies before the
@@ -92,33 +141,44 @@ BlockPlan::Kernel DspState::chooseKernel(const BlockPlan::Step& step) const
     const int64_t m = p.m;
     if (p.passThrough)
         return BlockPlan::Kernel::PassThrough;
-    // Every send recorded at a fixed amount, and outputs a single sum.
+    // Fixed send amounts, each send recorded or a plain one to itself, and
+    // outputs to a single sum.
     bool plainSends = true;
+    bool allRecorded = true;
     for (int64_t ch = 0; ch < p.channels; ++ch)
     {
         plainSends = plainSends && p.output[ch] != OutputStep::Panned;
         for (int o = 0; o < 2; ++o)
-            plainSends = plainSends && rt.amountModCount[m][ch][o] == 0
-                && (sendTarget[m][o] < 0 || s.recorded[step.entry][o]);
+        {
+            const bool recorded = sendTarget[m][o] < 0 || s.recorded[step.entry][o];
+            plainSends = plainSends && rt.amountModCount[m][ch][o] == 0 && (recorded || p.sendTo[ch][o] != nullptr);
+            allRecorded = allRecorded && recorded;
+        }
     }
     switch (step.phase)
     {
     case BlockPlan::Phase::Whole:
-        if (plainSends && step.replayCount == 0 && p.inputSource && !p.process && !p.mixIn[0] && !p.mixIn[1]
-            && !p.ampIn[0] && !p.ampIn[1])
+        if (plainSends && allRecorded && step.replayCount == 0 && p.inputSource && !p.process && !p.mixIn[0]
+            && !p.mixIn[1] && !p.ampIn[0] && !p.ampIn[1])
             return BlockPlan::Kernel::PlainInput;
+        if (plainSends)
+            return BlockPlan::Kernel::Module;
         break;
     case BlockPlan::Phase::Read:
-        if (plainSends && step.replayCount == 0)
+        if (plainSends && allRecorded)
             return BlockPlan::Kernel::DelayRead;
         break;
     case BlockPlan::Phase::Write:
     {
+        // Mix sends only, into channels it computes and takes them from.
         bool mixOnly = true;
         for (int64_t ch = 0; ch < p.channels; ++ch)
-            mixOnly = mixOnly && p.mixIn[ch] && !p.ampIn[ch];
+            mixOnly = mixOnly && !p.ampIn[ch] && (p.mixIn[ch] || step.replayCount == 0);
         for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
-            mixOnly = mixOnly && rec.modType[plan[s.replays[r].sender].m][s.replays[r].output] == kModMix;
+        {
+            const ModulePlan& sender = plan[s.replays[r].sender];
+            mixOnly = mixOnly && rec.modType[sender.m][s.replays[r].output] == kModMix && sender.channels <= p.channels;
+        }
         if (mixOnly)
             return BlockPlan::Kernel::DelayWrite;
         break;
@@ -233,6 +293,26 @@ bool DspState::planSchedule(uint64_t n)
             for (int v = 0; v < nodes; ++v)
                 if ((members & (1u << v)) && ((v & 1) != 0 || s.cut[v / 2]))
                     return false;
+        // Within a group the steps take the loop's own order, so a send
+        // between members goes straight to its target, unless a send from
+        // outside the group is replayed into the same sum (the additions
+        // would then change order).
+        if ((members & (members - 1)) != 0)
+            for (int64_t q = 0; q < entries; ++q)
+                for (int o = 0; o < 2; ++o)
+                {
+                    const int t = sendTarget[plan[q].m][o];
+                    if (!s.recorded[q][o] || !(members & (1u << (2 * q))) || !(members & (1u << (2 * entryOf[t]))))
+                        continue;
+                    bool shared = false;
+                    for (int64_t j = 0; j < entries; ++j)
+                        for (int u = 0; u < 2; ++u)
+                            shared = shared
+                                || (s.recorded[j][u] && !(members & (1u << (2 * j))) && sendTarget[plan[j].m][u] == t
+                                    && sameSum(rec.modType[plan[j].m][u], rec.modType[plan[q].m][o]));
+                    if (!shared)
+                        s.recorded[q][o] = false;
+                }
         BlockPlan::Group& g = s.groups[s.groupCount++];
         g.firstStep = uint8_t(s.stepCount);
         g.stepCount = 0;
@@ -266,5 +346,28 @@ bool DspState::planSchedule(uint64_t n)
             }
         placed |= members;
     }
-    return true;
+
+    // Run module by module, a step costs about what the sample loop spends
+    // on it unless its kernel runs across samples (a cut delay's reads and
+    // writes, an input's overflow test); each step of the general kernels
+    // adds the recording and replay of its sends. The schedule is taken
+    // where the cut delays outweigh the modules run sample by sample.
+    int cuts = 0;
+    int sampleSteps = 0;
+    for (int st = 0; st < s.stepCount; ++st)
+        switch (s.steps[st].kernel)
+        {
+        case BlockPlan::Kernel::General:
+            sampleSteps += BlockPlan::kMaxSteps;
+            break;
+        case BlockPlan::Kernel::Module:
+            sampleSteps += 1;
+            break;
+        case BlockPlan::Kernel::DelayRead:
+            cuts += 1;
+            break;
+        default:
+            break;
+        }
+    return scheduleWhenPlanned || (cuts > 0 && cuts >= sampleSteps);
 }

@@ -55,10 +55,13 @@ struct BlockPlan
         PassThrough,
         // An input without a process whose sends are all recorded.
         PlainInput,
-        // A cut delay's reads without replays, all sends recorded; at a
-        // fixed time the reads run across samples.
+        // Any other module alone in its group, at fixed send amounts and
+        // without a panned output: its sends recorded after its block.
+        Module,
+        // A cut delay's reads, all sends recorded; at a fixed time the
+        // reads run across samples.
         DelayRead,
-        // A cut delay's writes whose replays are all Mix inputs.
+        // A cut delay's writes whose inputs are all Mix sends.
         DelayWrite,
     };
     // One record per module, two for a cut delay.

@@ -285,6 +285,9 @@ public:
     // Test-only: every block runs through the per-sample loop, the
     // reference the faster schedules are compared with bit for bit.
     bool referencePathOnly = false;
+    // Test-only: the schedule for every block it can plan, also where its
+    // cost estimate prefers the sample loop.
+    bool scheduleWhenPlanned = false;
     // A module's steps for the whole block, in the order the sample loop
     // would take them; the values its output steps receive are left in its
     // block buffers.
@@ -298,12 +301,27 @@ public:
     bool planSchedule(uint64_t n);
     // A delay whose reads over a block of n samples all lie before the block.
     bool cuttableDelay(const ModulePlan& p, uint64_t n) const;
+    // The module's output is an oscillator's value, within [-1, 1].
+    bool boundedSender(const ModulePlan& p) const;
     BlockPlan::Kernel chooseKernel(const BlockPlan::Step& step) const;
     // The whole-block kernels (BlockPlan::Kernel), for plan entry q.
     void plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch);
-    void delayReadBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch, const StepConstants& k);
+    void moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
+    void delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
     void delayWriteBlock(const BlockPlan::Step& step, uint64_t n);
     void recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n);
+    // A step's replays as single additions to one sum each (what the send
+    // step of their kinds does); false when one does more.
+    struct AddedReplays
+    {
+        int count;
+        float* sum[4 * kModuleCount];
+        float factor[4 * kModuleCount];
+        const float* amounts[4 * kModuleCount];
+        const float* values[4 * kModuleCount];
+        bool previousSample[4 * kModuleCount];
+    };
+    bool addedReplays(const BlockPlan::Step& step, AddedReplays& added);
     // Runs the planned schedule and leaves the channel sums in outMix.
     void runSchedule(uint64_t n, int64_t nch, const StepConstants& k);
     // A group through the general kernels, sample by sample.

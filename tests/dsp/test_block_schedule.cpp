@@ -1,7 +1,9 @@
 // The block schedule against the per-sample loop, bit for bit: every factory
 // program at every block length and rate below, and seeded random patches
 // whose delays lie around the length a block may cut a loop at. Each case
-// renders the same input twice, once with referencePathOnly set.
+// renders the same input through the per-sample loop (referencePathOnly)
+// and compares the engine's own choice of path and the schedule forced
+// wherever it can be planned (scheduleWhenPlanned) with it.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,24 @@ std::string firstDifference(const Channels& got, const Channels& want)
     return "";
 }
 
+// How a render chooses its path: as the engine does, the per-sample loop
+// only, or the schedule wherever it can be planned (every kernel, also
+// those the engine's cost estimate passes over).
+enum class Path
+{
+    Engine,
+    Reference,
+    Schedule,
+};
+
+void choosePath(DspState& dsp, Path path)
+{
+    dsp.referencePathOnly = path == Path::Reference;
+    dsp.scheduleWhenPlanned = path == Path::Schedule;
+}
+
 // A fresh engine per render; the host's calls and denormal mode.
-Channels renderProgram(uint64_t slot, float rate, int64_t block, const Channels& input, bool reference)
+Channels renderProgram(uint64_t slot, float rate, int64_t block, const Channels& input, Path path)
 {
     auto engine = std::make_unique<AKov>(nullptr);
     engine->setSampleRate(rate);
@@ -41,7 +59,7 @@ Channels renderProgram(uint64_t slot, float rate, int64_t block, const Channels&
     engine->createDspState();
     engine->selectProgram(slot, 0);
     engine->dsp->noise.seed(1);
-    engine->dsp->referencePathOnly = reference;
+    choosePath(*engine->dsp, path);
     const size_t frames = input[0].size();
     Channels out(2, std::vector<float>(frames));
     std::vector<float> l(static_cast<size_t>(block)), r(static_cast<size_t>(block));
@@ -85,10 +103,13 @@ TEST_P(BlockScheduleProgram, EveryProgramPlaysAsThePerSampleLoop)
     {
         if (isPlaceholderProgram(names.bank[slot]))
             continue;
-        const Channels got = renderProgram(slot, c.rate, c.block, input, false);
-        const Channels want = renderProgram(slot, c.rate, c.block, input, true);
-        const std::string where = firstDifference(got, want);
-        EXPECT_EQ(where, "") << "program " << slot << " \"" << names.bank[slot].name << "\"";
+        const Channels want = renderProgram(slot, c.rate, c.block, input, Path::Reference);
+        for (Path path : {Path::Engine, Path::Schedule})
+        {
+            const Channels got = renderProgram(slot, c.rate, c.block, input, path);
+            const std::string where = firstDifference(got, want);
+            EXPECT_EQ(where, "") << "program " << slot << " \"" << names.bank[slot].name << "\" path " << int(path);
+        }
     }
 }
 
@@ -158,7 +179,9 @@ TEST(BlockSchedule, RandomPatchesPlayAsThePerSampleLoop)
         randomPatch(scheduled, rng, block);
         std::mt19937 same(seed);
         randomPatch(reference, same, block);
-        reference.dsp->referencePathOnly = true;
+        // Odd seeds the engine's choice, even ones every plannable block.
+        choosePath(*scheduled.dsp, seed % 2 ? Path::Engine : Path::Schedule);
+        choosePath(*reference.dsp, Path::Reference);
         std::uniform_real_distribution<float> unit(-0.8f, 0.8f);
         for (int call = 0; call < 6; ++call)
         {

@@ -249,6 +249,67 @@ void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch,
         recordPlainSends(p, q, ch, n);
 }
 
+void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep)
+{
+    PresetRecord& rec = *currentRecord;
+    ModRuntime& rt = *runtime;
+    const int64_t m = p.m;
+    const int64_t channels = p.channels;
+    const uint64_t wp = rt.writePos;
+    const uint64_t mask = lineMask;
+    const float frequency = rec.frequency[m];
+    const double depth = double(rec.phaseOffset[m]);
+    const float time = rec.timeSamples[m];
+    // The oscillator's and the delay's per-sample state in locals, stored
+    // back after the block: the loop's source step of a Sine LFO (its phase,
+    // its memo shared by the channels, each channel's anchor) and the delay
+    // time it moves.
+    float phase[kChannelCount] = {rec.oscPhase[m][0], rec.oscPhase[m][1]};
+    float freqMod[kChannelCount] = {rt.freqModSum[m][0], rt.freqModSum[m][1]};
+    float timeSum[kChannelCount] = {rt.delayModSum[m][0], rt.delayModSum[m][1]};
+    LfoAnchor anchor[kChannelCount] = {lfoAnchor[m][0], lfoAnchor[m][1]};
+    LfoMemo memo = lfoMemo[m];
+    float frequencyNow = oscFrequency;
+    float offset = delayOffset[m];
+    const float* line[kChannelCount] = {p.line[0], p.line[1]};
+    float* out[kChannelCount] = {blockBuffers[m][0], blockBuffers[m][1]};
+    float* source[kChannelCount] = {schedule.sourceValues[q][0], schedule.sourceValues[q][1]};
+    for (uint64_t i = 0; i < n; ++i)
+        for (int64_t ch = 0; ch < channels; ++ch)
+        {
+            const float f = frequency + freqMod[ch];
+            freqMod[ch] = 0.0f;
+            frequencyNow = f;
+            const float ph = reducePhase(phase[ch] + f * phaseStep);
+            phase[ch] = ph;
+            const uint32_t bits = oscillator::phaseBits(ph);
+            if (bits != memo.phaseBits)
+            {
+                memo.phaseBits = bits;
+                memo.value = lfoSine(anchor[ch], ph);
+            }
+            const float sum = float(double(timeSum[ch]) + depth * memo.value);
+            source[ch][i] = 0.0f;
+            // The delay time of the step: the sum scales the time and is
+            // cleared.
+            offset = sum * time;
+            timeSum[ch] = 0.0f;
+            if (offset + time < 0.0f)
+                offset = -time;
+            out[ch][i] = tapRead(line[ch], mask, wp + i, offset + time);
+        }
+    for (int64_t ch = 0; ch < channels; ++ch)
+    {
+        rec.oscPhase[m][ch] = phase[ch];
+        rt.freqModSum[m][ch] = freqMod[ch];
+        rt.delayModSum[m][ch] = timeSum[ch];
+        lfoAnchor[m][ch] = anchor[ch];
+    }
+    lfoMemo[m] = memo;
+    oscFrequency = frequencyNow;
+    delayOffset[m] = offset;
+}
+
 void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k)
 {
     const ModRuntime& rt = *runtime;
@@ -259,7 +320,11 @@ void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t n
     bool swept = false;
     for (int64_t ch = 0; ch < p.channels; ++ch)
         swept = swept || rt.delayModCount[m][ch] != 0;
-    if (swept)
+    const PresetRecord& rec = *currentRecord;
+    if (swept && step.replayCount == 0 && rec.sourceType[m] == kSourceSineLfo && rec.trackedFreqInputs[m][0] == 0
+        && rec.trackedFreqInputs[m][1] == 0)
+        lfoDelayReads(p, q, n, k.phaseStep);
+    else if (swept)
         // The time moves each sample; the channels keep their order within
         // a sample (they share the LFO's memo).
         for (uint64_t i = 0; i < n; ++i)

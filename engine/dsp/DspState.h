@@ -308,6 +308,8 @@ public:
     void plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch);
     void moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
     void delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
+    // delayReadBlock for a delay swept by its own Sine LFO alone.
+    void lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep);
     void delayWriteBlock(const BlockPlan::Step& step, uint64_t n);
     void recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n);
     // A step's replays as single additions to one sum each (what the send

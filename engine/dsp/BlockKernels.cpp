@@ -110,6 +110,176 @@ bool blockFinite(float* __restrict y, uint64_t n)
 }
 } // namespace
 
+// ---- the stages of one sample, for the general kernels ----
+
+KORVANE_LOOP_STAGE void DspState::scheduledClock()
+{
+    ModRuntime& rt = *runtime;
+    rt.writePos += 1;
+    writePosF += 1.0f;
+    if (int64_t(rt.writePos) > lineLength - 1)
+    {
+        rt.writePos -= uint64_t(lineLength);
+        writePosF = float(rt.writePos);
+    }
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledFinite(float y)
+{
+    if (!(std::fabs(y) <= FLT_MAX))
+    {
+        y = 0.0f;
+        nonFiniteSeen = true;
+    }
+    return y;
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
+}
+
+KORVANE_LOOP_STAGE float DspState::scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    if (p.delay)
+    {
+        if (p.line[ch] != nullptr)
+            y = delayOnLine(p.line[ch], m, ch, y, si);
+    }
+    else if (p.filter)
+        y = filterSample(m, ch, y, k.invSr);
+    else if (p.process)
+        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
+    return scheduledFinite(y);
+}
+
+KORVANE_LOOP_STAGE void DspState::scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate)
+{
+    if (!p.send[ch])
+        return;
+    const int64_t m = p.m;
+    if (p.plainSends[ch] && !schedule.recorded[q][0] && !schedule.recorded[q][1])
+    {
+        // As the loop's plain sends.
+        if (float* sum = p.sendTo[ch][0])
+            *sum += p.sendAmount[0] * y * p.sendFactor[0];
+        if (float* sum = p.sendTo[ch][1])
+            *sum += p.sendAmount[1] * y * p.sendFactor[1];
+        return;
+    }
+#pragma GCC unroll 2
+    for (int o = 0; o < 2; ++o)
+    {
+        const float a = sendAmount(m, ch, o);
+        if (sendTarget[m][o] < 0)
+            continue;
+        if (schedule.recorded[q][o])
+        {
+            schedule.sendAmounts[q][o][ch][i] = a;
+            schedule.sendValues[q][o][ch][i] = y;
+        }
+        else
+            applySend(m, ch, o, a, y, 0.0f, sampleRate);
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch)
+{
+    if (p.output[ch] == OutputStep::Direct)
+        blockBuffers[p.m][ch][i] = y;
+    else if (p.output[ch] == OutputStep::Panned)
+    {
+        // Its share of each channel sum, added in module order at the end:
+        // 0 + share is the share itself, up to the sign of a zero, which a
+        // sum never holds as -0.
+        float shares[kChannelCount] = {0.0f, 0.0f};
+        moduleOutput(p.m, ch, y, nch, shares);
+        for (int64_t j = 0; j < nch; ++j)
+            schedule.pannedShares[q][ch][j][i] = shares[j];
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate)
+{
+    const BlockPlan& s = schedule;
+    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+    {
+        const BlockPlan::Replay& replay = s.replays[r];
+        if (replay.previousSample && i == 0)
+            continue;
+        const uint64_t at = replay.previousSample ? i - 1 : i;
+        const ModulePlan& sender = plan[replay.sender];
+        for (int64_t ch = 0; ch < sender.channels; ++ch)
+            if (sender.send[ch])
+                applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][at],
+                    s.sendValues[replay.sender][replay.output][ch][at], 0.0f, sampleRate);
+    }
+}
+
+KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    const int64_t si = int64_t(i);
+    if (p.paired)
+    {
+        float y0 = receiveModulation(m, 0, scheduledSource(p, 0, si, k), p.mixIn[0], p.mixReplaces);
+        float y1 = receiveModulation(m, 1, scheduledSource(p, 1, si, k), p.mixIn[1], p.mixReplaces);
+        if (p.delayPair)
+        {
+            delayPairOnLines(p.line, m, y0, y1);
+            y0 = scheduledFinite(y0);
+            y1 = scheduledFinite(y1);
+        }
+        else
+        {
+            y0 = scheduledProcess(p, 0, y0, si, k);
+            y1 = scheduledProcess(p, 1, y1, si, k);
+        }
+        scheduledSend(p, q, 0, y0, i, k.sampleRate);
+        scheduledSend(p, q, 1, y1, i, k.sampleRate);
+        scheduledOutput(p, q, 0, y0, i, nch);
+        scheduledOutput(p, q, 1, y1, i, nch);
+    }
+    else
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            const float x = scheduledSource(p, ch, si, k);
+            const float y = scheduledProcess(p, ch, receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces), si, k);
+            scheduledSend(p, q, ch, y, i, k.sampleRate);
+            scheduledOutput(p, q, ch, y, i, nch);
+        }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[m][ch] = 0.0f;
+}
+
+KORVANE_LOOP_STAGE void DspState::cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
+{
+    const int64_t m = p.m;
+    const uint64_t wp = runtime->writePos;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+    {
+        schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+        const float d = delayTime(m, ch);
+        const float y = scheduledFinite(tapRead(p.line[ch], lineMask, wp, d));
+        scheduledSend(p, q, ch, y, i, k.sampleRate);
+        scheduledOutput(p, q, ch, y, i, nch);
+    }
+    for (int64_t ch = 0; ch < nch; ++ch)
+        runtime->panSum[m][ch] = 0.0f;
+}
+
+KORVANE_LOOP_STAGE void DspState::cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i)
+{
+    const int64_t m = p.m;
+    const uint64_t at = runtime->writePos & lineMask;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        p.line[ch][at] = receiveModulation(m, ch, schedule.sourceValues[q][ch][i], p.mixIn[ch], p.mixReplaces);
+}
+
+// ---- whole-block kernels ----
+
 void DspState::recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n)
 {
     if (!p.send[ch])
@@ -407,171 +577,7 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
     }
 }
 
-KORVANE_LOOP_STAGE void DspState::scheduledClock()
-{
-    ModRuntime& rt = *runtime;
-    rt.writePos += 1;
-    writePosF += 1.0f;
-    if (int64_t(rt.writePos) > lineLength - 1)
-    {
-        rt.writePos -= uint64_t(lineLength);
-        writePosF = float(rt.writePos);
-    }
-}
-
-KORVANE_LOOP_STAGE float DspState::scheduledFinite(float y)
-{
-    if (!(std::fabs(y) <= FLT_MAX))
-    {
-        y = 0.0f;
-        nonFiniteSeen = true;
-    }
-    return y;
-}
-
-KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
-}
-
-KORVANE_LOOP_STAGE float DspState::scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    if (p.delay)
-    {
-        if (p.line[ch] != nullptr)
-            y = delayOnLine(p.line[ch], m, ch, y, si);
-    }
-    else if (p.filter)
-        y = filterSample(m, ch, y, k.invSr);
-    else if (p.process)
-        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
-    return scheduledFinite(y);
-}
-
-KORVANE_LOOP_STAGE void DspState::scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate)
-{
-    if (!p.send[ch])
-        return;
-    const int64_t m = p.m;
-    if (p.plainSends[ch] && !schedule.recorded[q][0] && !schedule.recorded[q][1])
-    {
-        // As the loop's plain sends.
-        if (float* sum = p.sendTo[ch][0])
-            *sum += p.sendAmount[0] * y * p.sendFactor[0];
-        if (float* sum = p.sendTo[ch][1])
-            *sum += p.sendAmount[1] * y * p.sendFactor[1];
-        return;
-    }
-#pragma GCC unroll 2
-    for (int o = 0; o < 2; ++o)
-    {
-        const float a = sendAmount(m, ch, o);
-        if (sendTarget[m][o] < 0)
-            continue;
-        if (schedule.recorded[q][o])
-        {
-            schedule.sendAmounts[q][o][ch][i] = a;
-            schedule.sendValues[q][o][ch][i] = y;
-        }
-        else
-            applySend(m, ch, o, a, y, 0.0f, sampleRate);
-    }
-}
-
-KORVANE_LOOP_STAGE void DspState::scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch)
-{
-    if (p.output[ch] == OutputStep::Direct)
-        blockBuffers[p.m][ch][i] = y;
-    else if (p.output[ch] == OutputStep::Panned)
-    {
-        // Its share of each channel sum, added in module order at the end:
-        // 0 + share is the share itself, up to the sign of a zero, which a
-        // sum never holds as -0.
-        float shares[kChannelCount] = {0.0f, 0.0f};
-        moduleOutput(p.m, ch, y, nch, shares);
-        for (int64_t j = 0; j < nch; ++j)
-            schedule.pannedShares[q][ch][j][i] = shares[j];
-    }
-}
-
-KORVANE_LOOP_STAGE void DspState::replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate)
-{
-    const BlockPlan& s = schedule;
-    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
-    {
-        const BlockPlan::Replay& replay = s.replays[r];
-        if (replay.previousSample && i == 0)
-            continue;
-        const uint64_t at = replay.previousSample ? i - 1 : i;
-        const ModulePlan& sender = plan[replay.sender];
-        for (int64_t ch = 0; ch < sender.channels; ++ch)
-            if (sender.send[ch])
-                applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][at],
-                    s.sendValues[replay.sender][replay.output][ch][at], 0.0f, sampleRate);
-    }
-}
-
-KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    const int64_t si = int64_t(i);
-    if (p.paired)
-    {
-        float y0 = receiveModulation(m, 0, scheduledSource(p, 0, si, k), p.mixIn[0], p.mixReplaces);
-        float y1 = receiveModulation(m, 1, scheduledSource(p, 1, si, k), p.mixIn[1], p.mixReplaces);
-        if (p.delayPair)
-        {
-            delayPairOnLines(p.line, m, y0, y1);
-            y0 = scheduledFinite(y0);
-            y1 = scheduledFinite(y1);
-        }
-        else
-        {
-            y0 = scheduledProcess(p, 0, y0, si, k);
-            y1 = scheduledProcess(p, 1, y1, si, k);
-        }
-        scheduledSend(p, q, 0, y0, i, k.sampleRate);
-        scheduledSend(p, q, 1, y1, i, k.sampleRate);
-        scheduledOutput(p, q, 0, y0, i, nch);
-        scheduledOutput(p, q, 1, y1, i, nch);
-    }
-    else
-        for (int64_t ch = 0; ch < p.channels; ++ch)
-        {
-            const float x = scheduledSource(p, ch, si, k);
-            const float y = scheduledProcess(p, ch, receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces), si, k);
-            scheduledSend(p, q, ch, y, i, k.sampleRate);
-            scheduledOutput(p, q, ch, y, i, nch);
-        }
-    for (int64_t ch = 0; ch < nch; ++ch)
-        runtime->panSum[m][ch] = 0.0f;
-}
-
-KORVANE_LOOP_STAGE void DspState::cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    const uint64_t wp = runtime->writePos;
-    for (int64_t ch = 0; ch < p.channels; ++ch)
-    {
-        schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
-        const float d = delayTime(m, ch);
-        const float y = scheduledFinite(tapRead(p.line[ch], lineMask, wp, d));
-        scheduledSend(p, q, ch, y, i, k.sampleRate);
-        scheduledOutput(p, q, ch, y, i, nch);
-    }
-    for (int64_t ch = 0; ch < nch; ++ch)
-        runtime->panSum[m][ch] = 0.0f;
-}
-
-KORVANE_LOOP_STAGE void DspState::cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i)
-{
-    const int64_t m = p.m;
-    const uint64_t at = runtime->writePos & lineMask;
-    for (int64_t ch = 0; ch < p.channels; ++ch)
-        p.line[ch][at] = receiveModulation(m, ch, schedule.sourceValues[q][ch][i], p.mixIn[ch], p.mixReplaces);
-}
+// ---- the schedule ----
 
 void DspState::runGroup(const BlockPlan::Group& group, uint64_t n, int64_t nch, const StepConstants& k)
 {

@@ -186,7 +186,8 @@ TEST(BlockSchedule, RandomPatchesPlayAsThePerSampleLoop)
         for (int call = 0; call < 6; ++call)
         {
             const size_t n = size_t(block) * size_t(1 + rng() % 5);
-            Channels input(2, std::vector<float>(n));
+            // Every seventh patch plays to a host with one channel.
+            Channels input(seed % 7 == 0 ? 1 : 2, std::vector<float>(n));
             for (auto& channel : input)
                 for (float& v : channel)
                     v = unit(rng);

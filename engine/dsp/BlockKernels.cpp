@@ -575,6 +575,19 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
             for (uint64_t i = 0; i < n; ++i)
                 line[(wp + i) & mask] = (x[i] + mix[i]) * scale;
     }
+    // A channel it does not compute keeps adding up what is sent to it.
+    for (int64_t ch = p.channels; ch < kChannelCount; ++ch)
+        for (uint64_t i = 0; i < n; ++i)
+            for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+            {
+                const BlockPlan::Replay& replay = s.replays[r];
+                const ModulePlan& sender = plan[replay.sender];
+                if (ch >= sender.channels || !sender.send[ch] || (replay.previousSample && i == 0))
+                    continue;
+                const uint64_t at = replay.previousSample ? i - 1 : i;
+                applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][at],
+                    s.sendValues[replay.sender][replay.output][ch][at], 0.0f, 0.0f);
+            }
 }
 
 // ---- the schedule ----

@@ -170,15 +170,12 @@ BlockPlan::Kernel DspState::chooseKernel(const BlockPlan::Step& step) const
         break;
     case BlockPlan::Phase::Write:
     {
-        // Mix sends only, into channels it computes and takes them from.
+        // Mix sends only, taken in by every channel it computes.
         bool mixOnly = true;
         for (int64_t ch = 0; ch < p.channels; ++ch)
             mixOnly = mixOnly && !p.ampIn[ch] && (p.mixIn[ch] || step.replayCount == 0);
         for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
-        {
-            const ModulePlan& sender = plan[s.replays[r].sender];
-            mixOnly = mixOnly && rec.modType[sender.m][s.replays[r].output] == kModMix && sender.channels <= p.channels;
-        }
+            mixOnly = mixOnly && rec.modType[plan[s.replays[r].sender].m][s.replays[r].output] == kModMix;
         if (mixOnly)
             return BlockPlan::Kernel::DelayWrite;
         break;

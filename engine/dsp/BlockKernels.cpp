@@ -309,6 +309,17 @@ void DspState::plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64
         runtime->panSum[p.m][ch] = 0.0f;
 }
 
+KORVANE_LOOP_STAGE void DspState::addReplays(const AddedReplays& added, uint64_t i)
+{
+    for (int r = 0; r < added.count; ++r)
+    {
+        if (added.previousSample[r] && i == 0)
+            continue;
+        const uint64_t at = added.previousSample[r] ? i - 1 : i;
+        *added.sum[r] += added.amounts[r][at] * added.values[r][at] * added.factor[r];
+    }
+}
+
 bool DspState::addedReplays(const BlockPlan::Step& step, AddedReplays& added)
 {
     const PresetRecord& rec = *currentRecord;
@@ -382,13 +393,7 @@ void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch,
     {
         samplesLeft = int64_t(n - i);
         if (additive)
-            for (int r = 0; r < added.count; ++r)
-            {
-                if (added.previousSample[r] && i == 0)
-                    continue;
-                const uint64_t at = added.previousSample[r] ? i - 1 : i;
-                *added.sum[r] += added.amounts[r][at] * added.values[r][at] * added.factor[r];
-            }
+            addReplays(added, i);
         else if (replays)
             replaySends(step, i, k.sampleRate);
         for (int64_t ch = 0; ch < p.channels; ++ch)
@@ -480,6 +485,24 @@ void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float p
     delayOffset[m] = offset;
 }
 
+bool DspState::sweptBySends(const BlockPlan::Step& step) const
+{
+    const PresetRecord& rec = *currentRecord;
+    const ModulePlan& p = plan[step.entry];
+    if (rec.sourceType[p.m] == kSourceSineLfo)
+        return false;
+    for (int64_t ch = 0; ch < p.channels; ++ch)
+        if (runtime->delayModCount[p.m][ch] == 0)
+            return false;
+    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+    {
+        const uint16_t kind = rec.modType[plan[schedule.replays[r].sender].m][schedule.replays[r].output];
+        if (kind != kModDelay && kind != kModSampleHold)
+            return false;
+    }
+    return true;
+}
+
 void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k)
 {
     const ModRuntime& rt = *runtime;
@@ -494,12 +517,44 @@ void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t n
     if (swept && step.replayCount == 0 && rec.sourceType[m] == kSourceSineLfo && rec.trackedFreqInputs[m][0] == 0
         && rec.trackedFreqInputs[m][1] == 0)
         lfoDelayReads(p, q, n, k.phaseStep);
+    else if (swept && sweptBySends(step))
+    {
+        for (uint64_t i = 0; i < n; ++i)
+            for (int64_t ch = 0; ch < p.channels; ++ch)
+                schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
+        // The time of each sample from the Delay sends it replays, in their
+        // order: the sum scales the time, and the delay clears it.
+        const float time = rec.timeSamples[m];
+        float* __restrict sum = schedule.mixInput;
+        float offset = delayOffset[m];
+        for (int64_t ch = 0; ch < p.channels; ++ch)
+        {
+            sumReplays(step, ch, runtime->delayModSum[m][ch], sum, n);
+            runtime->delayModSum[m][ch] = 0.0f;
+            float* out = blockBuffers[m][ch];
+            for (uint64_t i = 0; i < n; ++i)
+            {
+                offset = sum[i] * time;
+                if (offset + time < 0.0f)
+                    offset = -time;
+                out[i] = tapRead(p.line[ch], lineMask, wp + i, offset + time);
+            }
+        }
+        delayOffset[m] = offset;
+        replayUncomputed(step, n);
+    }
     else if (swept)
+    {
         // The time moves each sample; the channels keep their order within
         // a sample (they share the LFO's memo).
+        AddedReplays added;
+        const bool additive = addedReplays(step, added);
         for (uint64_t i = 0; i < n; ++i)
         {
-            replaySends(step, i, k.sampleRate);
+            if (additive)
+                addReplays(added, i);
+            else
+                replaySends(step, i, k.sampleRate);
             for (int64_t ch = 0; ch < p.channels; ++ch)
             {
                 schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
@@ -507,6 +562,7 @@ void DspState::delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t n
                 blockBuffers[m][ch][i] = tapRead(p.line[ch], lineMask, wp + i, d);
             }
         }
+    }
     else
     {
         for (uint64_t i = 0; i < n; ++i)
@@ -543,24 +599,7 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
     {
         // The Mix sum of each sample: what the last block left, or 0 after
         // each receive, plus the replayed sends in their order.
-        mix[0] = rt.mixSum[m][ch];
-        for (uint64_t i = 1; i < n; ++i)
-            mix[i] = 0.0f;
-        for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
-        {
-            const BlockPlan::Replay& replay = s.replays[r];
-            const ModulePlan& sender = plan[replay.sender];
-            if (ch >= sender.channels || !sender.send[ch])
-                continue;
-            const float* __restrict a = s.sendAmounts[replay.sender][replay.output][ch];
-            const float* __restrict y = s.sendValues[replay.sender][replay.output][ch];
-            if (replay.previousSample)
-                for (uint64_t i = 1; i < n; ++i)
-                    mix[i] += a[i - 1] * y[i - 1];
-            else
-                for (uint64_t i = 0; i < n; ++i)
-                    mix[i] += a[i] * y[i];
-        }
+        sumReplays(step, ch, rt.mixSum[m][ch], mix, n);
         if (p.mixIn[ch])
             rt.mixSum[m][ch] = 0.0f;
         const float* __restrict x = s.sourceValues[step.entry][ch];
@@ -575,8 +614,15 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
             for (uint64_t i = 0; i < n; ++i)
                 line[(wp + i) & mask] = (x[i] + mix[i]) * scale;
     }
-    // A channel it does not compute keeps adding up what is sent to it.
-    for (int64_t ch = p.channels; ch < kChannelCount; ++ch)
+    replayUncomputed(step, n);
+}
+
+void DspState::replayUncomputed(const BlockPlan::Step& step, uint64_t n)
+{
+    const BlockPlan& s = schedule;
+    // A channel the module does not compute keeps adding up what is sent
+    // to it, sample by sample.
+    for (int64_t ch = plan[step.entry].channels; ch < kChannelCount; ++ch)
         for (uint64_t i = 0; i < n; ++i)
             for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
             {
@@ -588,6 +634,29 @@ void DspState::delayWriteBlock(const BlockPlan::Step& step, uint64_t n)
                 applySend(sender.m, ch, replay.output, s.sendAmounts[replay.sender][replay.output][ch][at],
                     s.sendValues[replay.sender][replay.output][ch][at], 0.0f, 0.0f);
             }
+}
+
+void DspState::sumReplays(const BlockPlan::Step& step, int64_t ch, float start, float* __restrict sum, uint64_t n) const
+{
+    const BlockPlan& s = schedule;
+    sum[0] = start;
+    for (uint64_t i = 1; i < n; ++i)
+        sum[i] = 0.0f;
+    for (int r = step.firstReplay; r < step.firstReplay + step.replayCount; ++r)
+    {
+        const BlockPlan::Replay& replay = s.replays[r];
+        const ModulePlan& sender = plan[replay.sender];
+        if (ch >= sender.channels || !sender.send[ch])
+            continue;
+        const float* __restrict a = s.sendAmounts[replay.sender][replay.output][ch];
+        const float* __restrict y = s.sendValues[replay.sender][replay.output][ch];
+        if (replay.previousSample)
+            for (uint64_t i = 1; i < n; ++i)
+                sum[i] += a[i - 1] * y[i - 1];
+        else
+            for (uint64_t i = 0; i < n; ++i)
+                sum[i] += a[i] * y[i];
+    }
 }
 
 // ---- the schedule ----

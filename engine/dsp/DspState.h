@@ -324,6 +324,17 @@ public:
         bool previousSample[4 * kModuleCount];
     };
     bool addedReplays(const BlockPlan::Step& step, AddedReplays& added);
+    // Their additions before the step of sample i.
+    void addReplays(const AddedReplays& added, uint64_t i);
+    // A step's replays into channel ch of one sum, per sample of the
+    // block: from `start` (what is left in the sum), then 0 after each
+    // sample's step, plus the sends in their order.
+    void sumReplays(const BlockPlan::Step& step, int64_t ch, float start, float* sum, uint64_t n) const;
+    // The replays into channels the module does not compute, which only
+    // add up.
+    void replayUncomputed(const BlockPlan::Step& step, uint64_t n);
+    // A cut delay's time is moved by Delay sends from other modules alone.
+    bool sweptBySends(const BlockPlan::Step& step) const;
     // Runs the planned schedule and leaves the channel sums in outMix.
     void runSchedule(uint64_t n, int64_t nch, const StepConstants& k);
     // A group through the general kernels, sample by sample.

@@ -78,8 +78,44 @@ void KovEditor::setBrowserRowsVisible(bool visible)
     browser->setItemsVisible(visible);
 }
 
+void KovEditor::updateBrowserScrollThumb()
+{
+    auto* thumb = controls[kTagScrollThumb].get();
+    if (thumb == nullptr)
+        return;
+    auto* category = browser->getSelectedItem();
+    auto* list = openPresetList(*browser);
+    if (!mainScreen || list == nullptr || category == nullptr || !category->isSelected())
+    {
+        thumb->setVisible(false);
+        return;
+    }
+    list->updateScrollHandleVisibility();
+}
+
+namespace
+{
+// A field of window is being typed into. An open label editor makes its label
+// modal, so the keys its text editor leaves, or all keys while it lacks the
+// focus, reach the window through that label.
+bool typingInField(const juce::Component& window)
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (dynamic_cast<juce::TextEditor*>(focused) != nullptr && window.isParentOf(focused))
+        return true;
+    auto* label = dynamic_cast<juce::Label*>(juce::Component::getCurrentlyModalComponent());
+    return label != nullptr && label->isBeingEdited() && window.isParentOf(label);
+}
+}
+
 bool KovEditor::keyPressed(const juce::KeyPress& key)
 {
+    // The browser is hidden on the edit screen, where its keys would load
+    // programs unseen; while a field is typed into they would load or switch
+    // under the typing. Left unhandled, Tab moves the focus on as the
+    // framework does (a label's editor commits) and the arrows are the field's.
+    if (!mainScreen || typingInField(*this))
+        return false;
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::rightKey || code == juce::KeyPress::tabKey)
     {
@@ -163,7 +199,9 @@ void KovEditor::scrollThumbEvent(bool isMouseUp)
     auto* list = openPresetList(*browser);
     if (isMouseUp || thumb == nullptr || list == nullptr)
         return;
-    list->scrollTo(int(thumb->getFraction() * float(list->getMaxFirstVisible())));
+    // The nearest row, so that every row, the last one included, has a part
+    // of the travel.
+    list->scrollTo(juce::roundToInt(thumb->getFraction() * float(list->getMaxFirstVisible())));
     setThumbFromList(*thumb, *list);
 }
 

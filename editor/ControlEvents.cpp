@@ -1,6 +1,7 @@
 // What the image-strip controls do: one dispatch by tag. Each tag's work is a
 // handler of its own, defined next to what it changes.
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -86,7 +87,21 @@ void KovEditor::tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp)
         engine->toggleMidiLearn(k);
     }
     if (event.mods.isLeftButtonDown())
+    {
+        // A drag is one edit for the host, from its first move to the release.
+        engine->beginSliderEdit(uint32_t(k));
+        tubes[size_t(k)]->addMouseListener(&tubeReleaseWatch, false);
         sliderMoved(k, event.mods.isShiftDown());
+    }
+    if (isMouseUp)
+        engine->endSliderEdit(uint32_t(k));
+}
+
+void KovEditor::TubeReleaseWatch::mouseUp(const juce::MouseEvent& event)
+{
+    for (int k = 0; k < kColumns; ++k)
+        if (editor.tubes[size_t(k)].get() == event.eventComponent)
+            editor.engine->endSliderEdit(uint32_t(k));
 }
 
 void KovEditor::randomButtonEvent(bool on)
@@ -118,10 +133,18 @@ void KovEditor::toggleTempoSync()
         EngineLock lock(engine->engineMutex);
         engine->applyPendingSliders();
     }
+    // SYNC moves the sliders it puts on the tempo and its undo moves them
+    // back: the host hears of each slider that moved.
+    std::array<float, kColumns> before {};
+    for (int k = 0; k < kColumns; ++k)
+        before[size_t(k)] = engine->getSliderNormalized(uint64_t(k));
     if (engine->isTempoSynced() != 0)
         endTempoSync();
     else
         startTempoSync();
+    for (int k = 0; k < kColumns; ++k)
+        if (engine->getSliderNormalized(uint64_t(k)) != before[size_t(k)])
+            engine->sliderChanged(uint32_t(k));
     refreshSliderSection();
 }
 
@@ -147,22 +170,34 @@ void KovEditor::endTempoSync()
 
 void KovEditor::updateTubes(int k)
 {
-    const PresetRecord& r = *engine->currentRecord;
     const int first = k < 0 ? 0 : k;
     const int last = k < 0 ? kColumns - 1 : k;
+    const auto ranges = readEngine([this] { return copySliderRanges(); });
     for (int j = first; j <= last && j < kColumns; ++j)
-    {
-        auto& tube = *tubes[size_t(j)];
-        const int n = tube.getNumFrames();
-        const float min = loadWhole(r.sliderMin[j]);
-        const float f = float(n) * (loadWhole(r.sliderCurrent[j]) - min) / (loadWhole(r.sliderMax[j]) - min);
-        // Only a frame that truncates into 0 .. n is converted; an empty
-        // range, NaN or a value far outside leaves the tube where it was.
-        if (!(f > -1.0f && f < float(n + 1)))
-            continue;
-        const int frame = int(f);
-        tube.setValue(frame == n ? n - 1 : frame, true);
-    }
+        showTube(j, ranges[size_t(j)]);
+}
+
+std::array<KovEditor::SliderRange, KovEditor::kColumns> KovEditor::copySliderRanges() const
+{
+    const PresetRecord& r = *engine->currentRecord;
+    std::array<SliderRange, kColumns> ranges {};
+    for (int k = 0; k < kColumns; ++k)
+        ranges[size_t(k)] = {loadWhole(r.sliderMin[k]), loadWhole(r.sliderCurrent[k]), loadWhole(r.sliderMax[k])};
+    return ranges;
+}
+
+void KovEditor::showTube(int k, const SliderRange& range)
+{
+    auto& tube = *tubes[size_t(k)];
+    const int n = tube.getNumFrames();
+    const float min = range.min;
+    const float f = float(n) * (range.current - min) / (range.max - min);
+    // Only a frame that truncates into 0 .. n is converted; an empty
+    // range, NaN or a value far outside leaves the tube where it was.
+    if (!(f > -1.0f && f < float(n + 1)))
+        return;
+    const int frame = int(f);
+    tube.setValue(frame == n ? n - 1 : frame, true);
 }
 
 void KovEditor::sliderMoved(int k, bool fine)
@@ -179,7 +214,7 @@ void KovEditor::sliderMoved(int k, bool fine)
     if (fine)
         after = before + (after - before) / 10.0f;
     engine->setSliderNormalized(uint64_t(k), 1, after);
-    setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+    setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(loadWhole(r.sliderCurrent[k])));
     // A fine step lands between frames: show where the value went, not the mouse.
     if (fine)
         updateTubes(k);

@@ -1,5 +1,7 @@
 #include "editor/EditorDialog.h"
 
+#include "editor/EditorLook.h"
+
 EditorDialog::EditorDialog(const juce::String& headingText, const juce::String& messageText, bool withCancel,
                            std::function<void(bool)> closed)
     : heading(headingText), text(messageText), onClose(std::move(closed))
@@ -26,16 +28,19 @@ juce::Rectangle<int> EditorDialog::getBoxBounds() const
 void EditorDialog::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colours::black.withAlpha(0.45f));
+    // A panel of the window: its fill, its frame and its captions' colours.
     const auto box = getBoxBounds();
     g.setColour(juce::Colour(kBoxColour));
     g.fillRect(box);
-    g.setColour(juce::Colours::black);
-    g.drawRect(box, 2);
+    g.setColour(EditorColours::kPanelFrame);
+    g.drawRect(box, 3);
     auto inner = box.reduced(16, 12);
     // A question may run over several lines: the heading wraps rather than
     // losing its end.
+    g.setColour(EditorColours::kHeading);
     g.setFont(juce::Font(15.0f, juce::Font::bold));
     g.drawFittedText(heading, inner.removeFromTop(70), juce::Justification::topLeft, 4, 0.9f);
+    g.setColour(EditorColours::kText);
     g.setFont(juce::Font(14.0f));
     g.drawFittedText(text, inner.removeFromTop(20), juce::Justification::topLeft, 1);
 }

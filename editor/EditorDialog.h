@@ -11,8 +11,8 @@
 class EditorDialog : public juce::Component
 {
 public:
-    // The box's fill; the screenshot test looks for it.
-    static constexpr juce::uint32 kBoxColour = 0xfff2ead3;
+    // The box's fill, the window's panel colour; the screenshot test looks for it.
+    static constexpr juce::uint32 kBoxColour = 0xff38404c;
     static constexpr int kBoxWidth = 380;
     static constexpr int kBoxHeight = 150;
 

@@ -73,6 +73,7 @@ bool GenericBrowserList::addItemToCategory(const juce::String& text, GenericBrow
 
 void GenericBrowserList::setItemsVisible(bool show)
 {
+    windowShown = show;
     if (!show)
     {
         for (auto* row : rows)
@@ -119,7 +120,9 @@ void GenericBrowserList::updateScrollHandleVisibility()
 {
     if (scrollHandle == nullptr)
         return;
-    scrollHandle->setVisible(rows.size() > visibleRows);
+    // A category opened while its column is hidden (the edit screen) shows
+    // no thumb either.
+    scrollHandle->setVisible(windowShown && rows.size() > visibleRows);
     // The thumb is shared: show this list's place, not the last list's.
     const int highest = getMaxFirstVisible();
     scrollHandle->setFraction(firstVisible > 0 && highest > 0 ? float(firstVisible) / float(highest) : 0.0f);
@@ -151,6 +154,8 @@ GenericBrowserListItem* GenericBrowserList::getSelectedItem() const
 void GenericBrowserList::setRowFont(GenericBrowserListItem* row)
 {
     KovEditor::setHelveticaFont(row, 11);
+    // Narrow margins: the longest factory names fill the row's 141 pixels.
+    row->setBorderSize(juce::BorderSize<int>(1, 3, 1, 1));
 }
 
 // ---- rows ----
@@ -234,6 +239,9 @@ bool GenericBrowserListItem::keyPressed(const juce::KeyPress& key)
     if (code == juce::KeyPress::leftKey || code == juce::KeyPress::tabKey)
     {
         parentList->deselectAllExcept(nullptr);
+        // No category is open any more: nothing for the thumb to scroll.
+        if (subList != nullptr && subList->getScrollHandle() != nullptr)
+            subList->getScrollHandle()->setVisible(false);
         if (auto* owner = parentList->getParent())
             owner->grabKeyboardFocus();
         return true;

@@ -48,6 +48,8 @@ public:
     // Scrolls by the least amount that puts row i in the window.
     void scrollToShow(int i);
     int getMaxFirstVisible() const;
+    // Shows the thumb while this list's window is shown and has rows beyond
+    // it, else hides it; the thumb then shows this list's place.
     void updateScrollHandleVisibility();
     // Selects row i with notification while it lies in the first window.
     void selectItem(int i);
@@ -72,6 +74,8 @@ public:
 private:
     int visibleRows = kDefaultRows;
     int firstVisible = 0;
+    // The window's rows are shown (the list is open on the screen).
+    bool windowShown = false;
     juce::Array<GenericBrowserListItem*> rows;
     int selectedIndex = -1;
     juce::Component* parent = nullptr;

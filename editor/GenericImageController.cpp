@@ -178,10 +178,10 @@ void genericImageController::dragTo(const juce::MouseEvent& e)
     const auto inParent = parent != nullptr ? e.getEventRelativeTo(parent).getPosition() : e.getPosition() + getPosition();
     int nx = inParent.x - downX;
     int ny = inParent.y - downY;
-    if (ny < minY || ny > maxY - getHeight())
-        ny = getY();
-    if (nx < minX || nx > maxX - getWidth())
-        nx = getX();
+    // A drag past an end stops at that end, so a fast drag reaches it too;
+    // without limits on an axis the control keeps its place on it.
+    ny = minY >= 0 && maxY >= 0 ? juce::jlimit(minY, juce::jmax(minY, maxY - getHeight()), ny) : getY();
+    nx = minX >= 0 && maxX >= 0 ? juce::jlimit(minX, juce::jmax(minX, maxX - getWidth()), nx) : getX();
     if (dragX && dragY)
         setTopLeftPosition(nx, ny);
     else if (dragY)

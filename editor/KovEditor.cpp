@@ -39,6 +39,9 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 KovEditor::~KovEditor()
 {
     stopTimer();
+    // A drag cut short by the window closing still ends its edit for the host.
+    for (int k = 0; k < kColumns; ++k)
+        engine->endSliderEdit(uint32_t(k));
     releaseChildren();
     setLookAndFeel(nullptr);
 }
@@ -47,6 +50,7 @@ void KovEditor::releaseChildren()
 {
     pendingDialogs.clear();
     dialog.reset();
+    aboutLink.reset();
     for (auto& control : controls)
         control.reset();
     modules = {};
@@ -63,6 +67,11 @@ void KovEditor::releaseChildren()
     presetEntries.clear();
 }
 
+EngineLock KovEditor::lockEngine() const
+{
+    return EngineLock(engine->engineMutex);
+}
+
 genericImageController* KovEditor::getControl(int tag) const
 {
     return tag >= 0 && tag < kControlSlots ? controls[size_t(tag)].get() : nullptr;
@@ -77,9 +86,23 @@ juce::Label* KovEditor::getRowLabel(LabelRow row, int k) const
 void KovEditor::paint(juce::Graphics& g)
 {
     const auto& background = mainScreen ? mainBackground : editBackground;
-    if (background.isValid())
-        g.drawImage(background, 0, 0, background.getWidth(), background.getHeight(), 0, 0, background.getWidth(),
-                    background.getHeight(), false);
+    // Without its background the window's colour keeps every text readable:
+    // the browser's black rows would vanish on the host's black.
+    if (!background.isValid())
+    {
+        g.fillAll(findColour(juce::ResizableWindow::backgroundColourId));
+        return;
+    }
+    g.drawImage(background, 0, 0, background.getWidth(), background.getHeight(), 0, 0, background.getWidth(),
+                background.getHeight(), false);
+}
+
+void KovEditor::setAboutLink(const juce::String& address, std::function<int(const char*)> opener)
+{
+    aboutUrl = address;
+    urlOpener = std::move(opener);
+    if (aboutLink != nullptr)
+        aboutLink->setVisible(aboutUrl.isNotEmpty());
 }
 
 void KovEditor::timerCallback()
@@ -91,13 +114,22 @@ void KovEditor::timerCallback()
 
     // The flag is cleared before the value is read: a change arriving in
     // between sets it again and shows at the next tick.
-    const PresetRecord& r = *engine->currentRecord;
+    std::array<bool, kColumns> changed {};
+    bool anyChanged = false;
     for (int k = 0; k < kColumns; ++k)
     {
-        if (engine->sliderChangedFlags[k].exchange(0) == 0)
+        changed[size_t(k)] = engine->sliderChangedFlags[k].exchange(0) != 0;
+        anyChanged = anyChanged || changed[size_t(k)];
+    }
+    if (!anyChanged)
+        return;
+    const auto ranges = readEngine([this] { return copySliderRanges(); });
+    for (int k = 0; k < kColumns; ++k)
+    {
+        if (!changed[size_t(k)])
             continue;
-        updateTubes(k);
-        setLabelText(valueLabels[size_t(k)].get(), juce::String(loadWhole(r.sliderCurrent[k]), 1));
+        showTube(k, ranges[size_t(k)]);
+        setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(ranges[size_t(k)].current));
     }
 }
 
@@ -151,11 +183,16 @@ void KovEditor::refreshAll()
         for (auto& module : modules)
             module->hideModulePanel();
         syncAllModules();
+        std::array<bool, kModules> on {};
+        readEngine([this, &on] {
+            for (int m = 0; m < kModules; ++m)
+                on[size_t(m)] = engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f;
+        });
         for (int m = 0; m < kModules; ++m)
         {
             auto& panel = *modules[size_t(m)];
             panel.showModulePanel();
-            if (engine->getParamValue(uint64_t(m), kParamModuleOn) != 0.0f)
+            if (on[size_t(m)])
                 panel.showModuleOn();
             else
                 panel.showModuleOff();
@@ -178,9 +215,10 @@ void KovEditor::showEditScreen(bool edit)
             (*row)[size_t(k)]->setVisible(main);
     }
     descriptionLabel->setVisible(main);
-    for (int tag : {kTagRandom, kTagMidi, kTagLogo, kTagBrowserUp, kTagBrowserDown, kTagScrollThumb})
+    for (int tag : {kTagRandom, kTagMidi, kTagLogo, kTagBrowserUp, kTagBrowserDown})
         controls[size_t(tag)]->setVisible(main);
     setBrowserRowsVisible(main);
+    updateBrowserScrollThumb();
     controls[kTagMarkerMode]->setVisible(edit);
     if (edit)
     {

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "editor/EditorDialog.h"
+#include "editor/EditorLook.h"
+#include "engine/EngineMutex.h"
 #include "plugin/EditorLink.h"
 
 class AKov;
@@ -34,6 +36,8 @@ constexpr int kSliderNumberSize = 48;
 // A slider number as the slider section shows it: the decimals by size.
 // out (kSliderNumberSize chars) is left alone when null.
 void formatSliderNumber(char* out, float v);
+// That text for a label: every row of the slider section shows its numbers so.
+juce::String sliderNumberText(float v);
 
 class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
@@ -88,15 +92,11 @@ public:
     void showDialog(const juce::String& heading, const juce::String& text, bool withCancel,
                     std::function<void(bool)> done = {});
     EditorDialog* getOpenDialog() const { return dialog.get(); }
-    // Strip PNGs that failed to load while the editor was built.
+    // PNGs that failed to load while the editor was built, backgrounds included.
     int getImageFailures() const { return imageFailures; }
-    // The about box's link (the build's address, empty = no link) and how it
-    // is opened; tests put their own in.
-    void setAboutLink(const juce::String& address, std::function<int(const char*)> opener)
-    {
-        aboutUrl = address;
-        urlOpener = std::move(opener);
-    }
+    // The about box's link (the build's address, empty = no link: the box
+    // then shows no link text) and how it is opened; tests put their own in.
+    void setAboutLink(const juce::String& address, std::function<int(const char*)> opener);
 
     // Read access for the other editor files' tests; null where a slot is empty.
     genericImageController* getControl(int tag) const;
@@ -105,8 +105,21 @@ public:
     enum LabelRow { kMaxRow, kValueRow, kMinRow, kNameRow };
     juce::Label* getRowLabel(LabelRow row, int k) const;
     juce::Label* getDescriptionLabel() const { return descriptionLabel.get(); }
+    juce::Label* getAboutLinkLabel() const { return aboutLink.get(); }
     KovModule* getModule(int m) const { return modules[size_t(m)].get(); }
     AKov* getEngine() const { return engine; }
+
+    // Message thread, engine lock not held. Runs read under the engine lock
+    // and returns what it copied: a host thread may load a chunk or change
+    // the program meanwhile. read makes engine calls and copies only, never
+    // a control update, so the lock is never held while painting.
+    template <typename Read>
+    auto readEngine(Read read) const
+    {
+        const EngineLock lock = lockEngine();
+        return read();
+    }
+    EngineLock lockEngine() const;
 
     // ---- MainScreen.cpp: the fixed layout ----
     void buildMainScreen(int& failures);
@@ -117,7 +130,15 @@ public:
     // The listener callback of every image-strip control, and the target of the wheel.
     void handleControlEvent(genericImageController* control, const juce::MouseEvent& event, bool fromWheel,
                             bool isMouseUp);
+    // k < 0: all seven.
     void updateTubes(int k);
+    struct SliderRange
+    {
+        float min, current, max;
+    };
+    // Engine lock held: the ranges and values every tube shows.
+    std::array<SliderRange, kColumns> copySliderRanges() const;
+    void showTube(int k, const SliderRange& range);
     void sliderMoved(int k, bool fine);
     void randomizeSliders();
     int getClipIndicatorFrame();
@@ -130,6 +151,11 @@ public:
     void refreshSliderSection();
     void setLabelText(juce::Label* label, const juce::String& text);
     void updateSliderLabel(int which, int k);
+    // Row which of column k, as updateSliderLabel counts them (0 value, 1
+    // minimum, 2 maximum, 3 name).
+    juce::Label* sliderRowLabel(int which, int k) const;
+    // The description row; description is the record's field (no zero needed).
+    void showDescription(const char* description);
     // show false hides all seven lights (k unused).
     void showMidiLearnLed(int k, bool show);
 
@@ -140,6 +166,9 @@ public:
     // Every category's preset list scrolls with thumb.
     void setBrowserScrollThumb(genericImageController* thumb);
     void setBrowserRowsVisible(bool visible);
+    // The thumb shows on the main screen while the open category has more
+    // presets than its list shows.
+    void updateBrowserScrollThumb();
     void initPresetSelection();
     void reselectCurrentPreset() override;
     void selectPreset(int slot) override;
@@ -203,6 +232,14 @@ private:
     // ---- ControlEvents.cpp ----
     void aboutBoxReleased(const juce::MouseEvent& event);
     void tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp);
+    // Closes the host's edit of a dragged tube at any release of its button:
+    // the tube itself reports only releases without Shift.
+    struct TubeReleaseWatch : juce::MouseListener
+    {
+        explicit TubeReleaseWatch(KovEditor& owner) : editor(owner) {}
+        void mouseUp(const juce::MouseEvent& event) override;
+        KovEditor& editor;
+    };
     void randomButtonEvent(bool on);
     void midiButtonEvent(bool on);
     void clipButtonEvent(bool on);
@@ -241,7 +278,7 @@ private:
     void releaseChildren();
 
     // Outlives every child: declared first, released last.
-    juce::LookAndFeel_V2 look;
+    EditorLook look;
 
     bool midiLearnShown = false;
     // This editor's own ticks: every 16th polls MIDI learn and the clip latch.
@@ -256,6 +293,8 @@ private:
     std::array<std::unique_ptr<juce::Label>, kColumns> minLabels;
     std::array<std::unique_ptr<juce::Label>, kColumns> nameLabels;
     std::unique_ptr<juce::Label> descriptionLabel;
+    // On the about box, shown only when there is an address.
+    std::unique_ptr<juce::Label> aboutLink;
     // By tag; 0 and 1 stay empty.
     std::array<std::unique_ptr<genericImageController>, kControlSlots> controls;
     std::unique_ptr<GenericBrowserList> browser;
@@ -267,6 +306,7 @@ private:
     KorvaneAudioProcessor* processor = nullptr;
     std::array<std::unique_ptr<KovModule>, kModules> modules;
     AKov* engine = nullptr;
+    TubeReleaseWatch tubeReleaseWatch {*this};
 
     int imageFailures = 0;
     juce::String aboutUrl;

@@ -367,7 +367,8 @@ void KovModule::updatePowerSuffix()
     if (!isOn() || selectedId(processCombo.get()) != kProcessPower || editor == nullptr)
         return;
     // The exponent as stored: the parameter reading stops at 0, and -3 is a "rd" too.
-    const float e = std::fabs(editor->getEngine()->getDisplayProcessValue1(uint64_t(moduleIndex)));
+    const auto* engine = editor->getEngine();
+    const float e = std::fabs(editor->readEngine([engine, m = moduleIndex] { return engine->getDisplayProcessValue1(uint64_t(m)); }));
     const int suffix = e == 1.0f ? 0 : e == 2.0f ? 1 : e == 3.0f ? 2 : 3;
     showImage(kSlotSuffixSt + suffix, true);
 }

@@ -73,8 +73,15 @@ void KovEditor::buildMainScreen(int& failures)
         control.reset();
     mainScreen = true;
 
-    loadResourceImage("main_background.png", mainBackground);
-    loadResourceImage("edit_screen_background.png", editBackground);
+    // A missing background is counted with the strips: without it the
+    // window shows only its colour, and the user should know why.
+    for (auto [file, image] : {std::pair {"main_background.png", &mainBackground},
+                               std::pair {"edit_screen_background.png", &editBackground}})
+    {
+        loadResourceImage(file, *image);
+        if (!image->isValid())
+            ++failures;
+    }
     // Without its background the window would be 0 x 0 and unusable.
     if (mainBackground.isValid())
         setSize(mainBackground.getWidth(), mainBackground.getHeight());
@@ -107,7 +114,12 @@ void KovEditor::buildMainScreen(int& failures)
         for (int k = 0; k < kColumns; ++k)
         {
             const auto& spec = kLabelRows[r];
-            (*rows[r])[size_t(k)] = makeLabel(kColumnX + kColumnStep * k, spec.y, spec.width, spec.height, spec.fontHeight);
+            auto& label = (*rows[r])[size_t(k)];
+            label = makeLabel(kColumnX + kColumnStep * k, spec.y, spec.width, spec.height, spec.fontHeight);
+            // The framework's 5-pixel margins would squeeze "10000.0" into the
+            // number rows' 46 pixels; the names keep them and wrap.
+            if (rows[r] != &nameLabels)
+                label->setBorderSize(juce::BorderSize<int>(1, 2, 1, 2));
         }
     descriptionLabel = makeLabel(372, 409, 343, 31, 12);
 
@@ -161,4 +173,17 @@ void KovEditor::buildMainScreen(int& failures)
         if (spec.hidden)
             control->setVisible(false);
     }
+
+    // The link text lies on the box, where a click follows the link; the
+    // clicks go through it to the box.
+    aboutLink = std::make_unique<juce::Label>();
+    aboutLink->setText("Visit the web page", juce::dontSendNotification);
+    aboutLink->setBounds(12, 76, 204, 12);
+    aboutLink->setBorderSize(juce::BorderSize<int>(0));
+    aboutLink->setJustificationType(juce::Justification::centredLeft);
+    aboutLink->setFont(juce::Font(11.0f, juce::Font::underlined));
+    aboutLink->setColour(juce::Label::textColourId, juce::Colour(0xff1040c0));
+    aboutLink->setInterceptsMouseClicks(false, false);
+    controls[kTagAboutBox]->addChildComponent(*aboutLink);
+    aboutLink->setVisible(aboutUrl.isNotEmpty());
 }

@@ -26,17 +26,18 @@ struct Picture
     const char* file;
 };
 
-// By slot; placed at (x, y) + (9, 77) + the panel's offset.
+// By slot; placed at (x, y) + (9, 77) + the panel's offset. The units of
+// the process values start one pixel right of their field.
 constexpr Picture kPictures[KovModule::kImageSlots] = {
     {77, 74, "proc_label_cutoffslope.png"},   {77, 73, "proc_label_holdtime.png"},
     {77, 74, "proc_label_lofreqhifreq.png"},  {77, 74, "proc_label_semitones.png"},
     {77, 74, "proc_label_time.png"},          {77, 74, "proc_label_timeconthresh.png"},
-    {160, 87, "proc_text_hz.png"},            {110, 87, "proc_text_hz.png"},
-    {158, 87, "proc_text_ms.png"},            {109, 87, "proc_text_ms.png"},
-    {159, 86, "proc_text_percent.png"},       {110, 86, "proc_text_percent.png"},
-    {160, 87, "proc_text_q.png"},             {108, 84, "proc_text_st.png"},
-    {108, 84, "proc_text_nd.png"},            {108, 84, "proc_text_rd.png"},
-    {108, 84, "proc_text_th.png"},            {77, 22, "note_label_frequency.png"},
+    {161, 87, "proc_text_hz.png"},            {115, 87, "proc_text_hz.png"},
+    {161, 87, "proc_text_ms.png"},            {115, 87, "proc_text_ms.png"},
+    {161, 86, "proc_text_percent.png"},       {115, 86, "proc_text_percent.png"},
+    {161, 87, "proc_text_q.png"},             {115, 84, "proc_text_st.png"},
+    {115, 84, "proc_text_nd.png"},            {115, 84, "proc_text_rd.png"},
+    {115, 84, "proc_text_th.png"},            {77, 22, "note_label_frequency.png"},
     {39, 53, "phase_ophase_label.png"},       {39, 53, "phase_lfomod_label.png"},
     {39, 51, "phase_ms_interval_label.png"},  {77, 106, "dest_modamp.png"},
     {164, 120, "mod_text_percent.png"},       {164, 138, "mod_text_percent.png"},
@@ -56,12 +57,19 @@ struct Field
 };
 constexpr Field kPhaseField = {1, "*Phase", 14, 128, 32};
 constexpr Field kFrequencyField = {0, "Freq unit value", 87, 128, 46};
-constexpr Field kValue1Field = {2, "PROCESS val 1", 87, 161, 32};
-constexpr Field kValue2Field = {3, "PROCESS val 2", 134, 161, 32};
+// The process values are wider than the other fields: "10000.0" ms or Hz
+// fits, and the second still leaves its unit inside the panel.
+constexpr Field kValue1Field = {2, "PROCESS val 1", 87, 161, 36};
+constexpr Field kValue2Field = {3, "PROCESS val 2", 139, 161, 30};
 constexpr Field kModAField = {4, "mod1_dest_amount", 134, 194, 39};
 constexpr Field kModBField = {5, "mod2_dest_amount", 134, 212, 39};
-// The output labels run from their switch's right edge to 40 pixels right of its left edge.
-constexpr int kOutputSpan = 40;
+// The output labels run from their switch's right edge up to the percent
+// sign after them, 49 pixels right of the switch's left edge: "2000.0" fits.
+constexpr int kOutputSpan = 49;
+// The value fields' text: small enough for the widest values of their
+// ranges, with narrow margins inside the fields.
+constexpr float kFieldFontHeight = 9.0f;
+const juce::BorderSize<int> kFieldBorder(1, 2, 1, 2);
 }
 
 std::unique_ptr<juce::ComboBox> KovEditor::createComboBox(const juce::String& name, int x, int y, int width, int height)
@@ -116,7 +124,8 @@ std::unique_ptr<KovLabel> KovEditor::createValueLabel(const juce::String& text, 
     label->setColour(juce::Label::textColourId, juce::Colours::black);
     label->setColour(juce::Label::backgroundColourId, kFieldBackground);
     label->setBounds(x, y, width, height);
-    label->setFont(juce::Font(10.0f, juce::Font::plain));
+    label->setFont(juce::Font(kFieldFontHeight, juce::Font::plain));
+    label->setBorderSize(kFieldBorder);
     label->addListener(this);
     addAndMakeVisible(*label);
     return label;

@@ -86,7 +86,7 @@ void KovEditor::applyParamChange(int m, int p, int64_t value)
     case kParamSource:
         setModuleParamLocked(m, p, v);
         // The engine gives a new LFO the Delay process.
-        if (engine->currentRecord->sourceType[m] == kSourceSineLfo)
+        if (readEngine([this, m] { return engine->currentRecord->sourceType[m]; }) == kSourceSineLfo)
             panel.setParamControl(kParamProcess, float(kProcessDelay));
         showParamText(m, kParamPhase);
         showParamText(m, kParamProcessValue1);
@@ -152,7 +152,7 @@ void KovEditor::applyParamChange(int m, int p, int64_t value)
     }
     case kParamTimeUnits:
     {
-        const int64_t oldUnits = int16_t(engine->currentRecord->timeUnits[m]);
+        const int64_t oldUnits = int16_t(readEngine([this, m] { return engine->currentRecord->timeUnits[m]; }));
         setModuleParamLocked(m, p, v);
         showParamText(m, kParamProcessValue1);
         syncParamControl(m, p);

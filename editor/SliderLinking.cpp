@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
@@ -24,6 +25,23 @@ const char* const kSliderTags[2 * kSliderCount] = {"A", "A'", "B", "B'", "C", "C
 
 const char* const kSlaveQuestion =
     "This (master) field is linked to other (slave) fields.\nDo you want changes in this field to affect the slave fields?";
+
+// The sliders' targets and factors as one copy of the record; an edit reads
+// them from here, since a host thread may load a chunk meanwhile.
+struct SliderLinks
+{
+    uint16_t target[kSliderCount][kSliderTargetCount];
+    float scale[kSliderCount][kSliderTargetCount];
+};
+
+// Engine lock held.
+SliderLinks copyLinks(const PresetRecord& r)
+{
+    SliderLinks links;
+    std::memcpy(links.target, r.sliderTarget, sizeof links.target);
+    std::memcpy(links.scale, r.sliderScale, sizeof links.scale);
+    return links;
+}
 }
 
 KovLabel::KovLabel(KovEditor* editor, int fieldIndex, int moduleIndex)
@@ -57,7 +75,6 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
     const auto code = AKov::makeTargetCode(module, p);
     if (mainScreen || !(alt || isMarkerModeOn()))
         return;
-    auto& r = *engine->currentRecord;
 
     if (command || ctrl)
     {
@@ -69,7 +86,7 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
         return;
     }
 
-    const int64_t linked = engine->findSliderOfTarget(uint64_t(code));
+    const int64_t linked = readEngine([this, code] { return engine->findSliderOfTarget(uint64_t(code)); });
     if (linked >= 0)
     {
         {
@@ -81,23 +98,35 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
         return;
     }
 
-    const int64_t last = engine->lastUsedSlider();
-    // With no slider in use there is no master to add to: link as a new slider.
-    if (shift && r.sliderTarget[last][0] != 0)
+    struct LinkReading
     {
-        const float value = engine->getParamValue(uint64_t(module), uint64_t(p));
+        int64_t last, freeTarget, freeSlider;
+        uint16_t master;
+        float value;
+    };
+    const LinkReading reading = readEngine([&] {
+        const int64_t last = engine->lastUsedSlider();
+        return LinkReading {last, engine->findFreeTarget(uint64_t(last)), engine->findFreeSlider(),
+                            engine->currentRecord->sliderTarget[last][0],
+                            engine->getParamValue(uint64_t(module), uint64_t(p))};
+    });
+    const int64_t last = reading.last;
+    // With no slider in use there is no master to add to: link as a new slider.
+    if (shift && reading.master != 0)
+    {
+        const float value = reading.value;
         if (value == 0.0f)
         {
             alertBox("You can't link to a field whose value is zero");
             return;
         }
-        const int64_t j = engine->findFreeTarget(uint64_t(last));
+        const int64_t j = reading.freeTarget;
         if (j < 0)
         {
             alertBox("There was no available marker");
             return;
         }
-        const float master = getTargetValue(r.sliderTarget[last][0]);
+        const float master = getTargetValue(reading.master);
         if (master == 0.0f)
         {
             // The factor would be value / 0.
@@ -106,6 +135,7 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
         }
         {
             EngineLock lock(engine->engineMutex);
+            auto& r = *engine->currentRecord;
             r.sliderTarget[last][j] = uint16_t(code);
             if (j < kSliderTargetCount - 1)
                 r.sliderTarget[last][j + 1] = 0;
@@ -115,7 +145,7 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
         return;
     }
 
-    const int64_t k = engine->findFreeSlider();
+    const int64_t k = reading.freeSlider;
     if (k < 0)
     {
         alertBox("There was no available marker");
@@ -132,7 +162,7 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
         EngineLock lock(engine->engineMutex);
         engine->newSlider(uint64_t(k), int32_t(code), shown);
         // The label's bytes as they are (Mac Roman: "\xA1 InitPhase").
-        char* name = r.sliderName[k];
+        char* name = engine->currentRecord->sliderName[k];
         const char* label = engine->getParamLabel(uint64_t(module), p);
         std::memset(name, 0, kTextFieldSize);
         if (label != nullptr)
@@ -143,7 +173,8 @@ void KovEditor::editParamLink(int field, int module, bool command, bool shift, b
 
 void KovEditor::showSliderTags(int k)
 {
-    const auto& targets = engine->currentRecord->sliderTarget[k];
+    uint16_t targets[kSliderTargetCount];
+    readEngine([this, k, &targets] { std::memcpy(targets, engine->currentRecord->sliderTarget[k], sizeof targets); });
     for (int j = 0; j < kSliderTargetCount && targets[j] != 0; ++j)
     {
         const int64_t m = AKov::targetModule(targets[j]);
@@ -154,8 +185,9 @@ void KovEditor::showSliderTags(int k)
 
 void KovEditor::showAllSliderTags()
 {
+    const SliderLinks links = readEngine([this] { return copyLinks(*engine->currentRecord); });
     for (int k = 0; k < kSliderCount; ++k)
-        if (engine->currentRecord->sliderTarget[k][0] != 0)
+        if (links.target[k][0] != 0)
             showSliderTags(k);
 }
 
@@ -189,7 +221,8 @@ void KovEditor::askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std:
     const int64_t program = engine->currentProgram;
     QuestionMemory* remembered = &memory;
     showDialog(kSlaveQuestion, "Korvane", true, [this, remembered, k, code, program, apply](bool ok) {
-        const auto& targets = engine->currentRecord->sliderTarget[k];
+        const SliderLinks links = readEngine([this] { return copyLinks(*engine->currentRecord); });
+        const auto& targets = links.target[k];
         if (engine->currentProgram != program || targets[0] != code || targets[1] == 0)
             return;
         apply(ok);
@@ -199,17 +232,17 @@ void KovEditor::askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std:
 
 void KovEditor::applyMasterAnswer(int k, float x, bool ok)
 {
-    auto& r = *engine->currentRecord;
-    for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+    const SliderLinks r = readEngine([this] { return copyLinks(*engine->currentRecord); });
+    for (int j = 1; j < kSliderTargetCount && r.target[k][j] != 0; ++j)
     {
-        const int64_t code = r.sliderTarget[k][j];
+        const int64_t code = r.target[k][j];
         const int m = int(AKov::targetModule(code));
         const int p = int(AKov::targetParam(code));
         if (ok)
         {
             if (m < 0 || m >= kModules)
                 continue;
-            setModuleParamLocked(m, p, r.sliderScale[k][j] * x);
+            setModuleParamLocked(m, p, r.scale[k][j] * x);
             showParamText(m, p);
         }
         else if (x != 0.0f)
@@ -217,7 +250,7 @@ void KovEditor::applyMasterAnswer(int k, float x, bool ok)
             // The slave keeps its value; its factor follows.
             const float factor = getTargetValue(code) / x;
             EngineLock lock(engine->engineMutex);
-            r.sliderScale[k][j] = factor;
+            engine->currentRecord->sliderScale[k][j] = factor;
         }
     }
 }
@@ -226,22 +259,27 @@ void KovEditor::propagateFromField(int m, int p)
 {
     if (mainScreen)
         return;
-    auto& r = *engine->currentRecord;
     const auto code = AKov::makeTargetCode(m, p);
-    const float x = engine->getParamValue(uint64_t(m), uint64_t(p));
+    const auto reading = readEngine([this, m, p] {
+        return std::pair(engine->getParamValue(uint64_t(m), uint64_t(p)), copyLinks(*engine->currentRecord));
+    });
+    const float x = reading.first;
+    const SliderLinks& r = reading.second;
     for (int k = 0; k < kSliderCount; ++k)
     {
-        if (r.sliderTarget[k][0] == code)
+        if (r.target[k][0] == code)
         {
             {
                 EngineLock lock(engine->engineMutex);
-                if (x > loadWhole(r.sliderMax[k]))
-                    storeWhole(r.sliderMax[k], x);
-                if (x < loadWhole(r.sliderMin[k]))
-                    storeWhole(r.sliderMin[k], x);
-                storeWhole(r.sliderCurrent[k], x);
+                auto& record = *engine->currentRecord;
+                if (x > loadWhole(record.sliderMax[k]))
+                    storeWhole(record.sliderMax[k], x);
+                if (x < loadWhole(record.sliderMin[k]))
+                    storeWhole(record.sliderMin[k], x);
+                storeWhole(record.sliderCurrent[k], x);
             }
-            if (r.sliderTarget[k][1] == 0)
+            engine->sliderChanged(uint32_t(k));
+            if (r.target[k][1] == 0)
                 break;
             if (masterQuestion.code == code)
             {
@@ -252,16 +290,16 @@ void KovEditor::propagateFromField(int m, int p)
             return;
         }
         bool slave = false;
-        for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+        for (int j = 1; j < kSliderTargetCount && r.target[k][j] != 0; ++j)
         {
-            if (r.sliderTarget[k][j] != code)
+            if (r.target[k][j] != code)
                 continue;
             slave = true;
-            const float master = getTargetValue(r.sliderTarget[k][0]);
+            const float master = getTargetValue(r.target[k][0]);
             if (master != 0.0f)
             {
                 EngineLock lock(engine->engineMutex);
-                r.sliderScale[k][j] = x / master;
+                engine->currentRecord->sliderScale[k][j] = x / master;
             }
             break;
         }
@@ -273,14 +311,16 @@ void KovEditor::propagateFromField(int m, int p)
 
 void KovEditor::applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits)
 {
-    auto& r = *engine->currentRecord;
-    for (int j = 1; j < kSliderTargetCount && r.sliderTarget[k][j] != 0; ++j)
+    const SliderLinks links = readEngine([this] { return copyLinks(*engine->currentRecord); });
+    for (int j = 1; j < kSliderTargetCount && links.target[k][j] != 0; ++j)
     {
-        const int64_t code = r.sliderTarget[k][j];
-        if (p == kParamTimeUnits && newItem != oldUnits && r.sliderScale[k][j] != 0.0f)
+        const int64_t code = links.target[k][j];
+        if (p == kParamTimeUnits && newItem != oldUnits)
         {
             EngineLock lock(engine->engineMutex);
-            r.sliderScale[k][j] = 1.0f / r.sliderScale[k][j];
+            float& scale = engine->currentRecord->sliderScale[k][j];
+            if (scale != 0.0f)
+                scale = 1.0f / scale;
         }
         applyParamChange(int(AKov::targetModule(code)), p, newItem);
     }
@@ -290,13 +330,13 @@ void KovEditor::propagateUnitChange(int m, int p, int64_t newItem, int64_t oldUn
 {
     if ((p != kParamFreqUnitsConvert && p != kParamTimeUnits) || mainScreen)
         return;
-    const auto& r = *engine->currentRecord;
+    const SliderLinks r = readEngine([this] { return copyLinks(*engine->currentRecord); });
     const auto code = AKov::makeTargetCode(m, p == kParamFreqUnitsConvert ? kParamFrequency : kParamProcessValue1);
     for (int k = 0; k < kSliderCount; ++k)
     {
-        if (r.sliderTarget[k][0] != code)
+        if (r.target[k][0] != code)
             continue;
-        if (r.sliderTarget[k][1] == 0)
+        if (r.target[k][1] == 0)
             break;
         if (unitQuestion.code == code)
         {

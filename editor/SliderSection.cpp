@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
@@ -20,8 +22,6 @@ void formatSliderNumber(char* out, float v)
     std::snprintf(out, kSliderNumberSize, format, double(v));
 }
 
-namespace
-{
 juce::String sliderNumberText(float v)
 {
     char text[kSliderNumberSize];
@@ -29,12 +29,15 @@ juce::String sliderNumberText(float v)
     return juce::String(text);
 }
 
-// A typed number, or nothing for texts that read as NaN or infinity: a
-// range or value must stay a finite number.
+namespace
+{
+// A typed number, read as the panels' fields read theirs: a text that does
+// not start with a finite number ("abc", nothing, "nan", 1e39) is refused,
+// so a typo never turns a range end into 0.
 bool typedNumber(const juce::Label& label, float& number)
 {
-    number = label.getText(false).getFloatValue();
-    return std::isfinite(number);
+    const std::string text = label.getText(false).toStdString();
+    return std::sscanf(text.c_str(), "%f", &number) == 1 && std::isfinite(number);
 }
 } // namespace
 
@@ -43,48 +46,104 @@ void KovEditor::setLabelText(juce::Label* label, const juce::String& text)
     label->setText(text, juce::dontSendNotification);
 }
 
+namespace
+{
+// What one column of the slider section shows, as one copy of the record.
+struct SliderColumn
+{
+    bool used = false;
+    float current = 0.0f, min = 0.0f, max = 0.0f;
+    char name[kTextFieldSize] = {};
+};
+
+// Engine lock held.
+SliderColumn copyColumn(const AKov& engine, int k)
+{
+    const PresetRecord& r = *engine.currentRecord;
+    SliderColumn c;
+    c.used = engine.isSliderUsed(uint64_t(k));
+    c.current = loadWhole(r.sliderCurrent[k]);
+    c.min = loadWhole(r.sliderMin[k]);
+    c.max = loadWhole(r.sliderMax[k]);
+    std::memcpy(c.name, r.sliderName[k], kTextFieldSize);
+    return c;
+}
+
+// Row which (0 value, 1 minimum, 2 maximum, 3 name) of a column.
+juce::String columnText(const SliderColumn& c, int which)
+{
+    if (!c.used)
+        return which == 3 ? " " : juce::String();
+    switch (which)
+    {
+        case 0: return sliderNumberText(c.current);
+        case 1: return sliderNumberText(c.min);
+        case 2: return sliderNumberText(c.max);
+        default: return RecordText::fromRecord(c.name, kTextFieldSize);
+    }
+}
+
+struct SliderSectionCopy
+{
+    SliderColumn columns[KovEditor::kColumns];
+    char description[kDescriptionSize];
+};
+} // namespace
+
+juce::Label* KovEditor::sliderRowLabel(int which, int k) const
+{
+    const auto j = size_t(k);
+    return which == 0 ? valueLabels[j].get() : which == 1 ? minLabels[j].get() : which == 2 ? maxLabels[j].get() : nameLabels[j].get();
+}
+
+void KovEditor::showDescription(const char* description)
+{
+    descriptionLabel->setColour(juce::Label::textColourId, juce::Colour(0, 0, 255));
+    // A full description has no zero: read no further than the field.
+    setLabelText(descriptionLabel.get(), RecordText::fromRecord(description, kDescriptionSize));
+}
+
 void KovEditor::updateSliderLabel(int which, int k)
 {
-    const PresetRecord& r = *engine->currentRecord;
     if (which == 4)
     {
-        descriptionLabel->setColour(juce::Label::textColourId, juce::Colour(0, 0, 255));
-        // A full description has no zero: read no further than the field.
-        setLabelText(descriptionLabel.get(), RecordText::fromRecord(r.description, kDescriptionSize));
+        char description[kDescriptionSize];
+        readEngine([this, &description] { std::memcpy(description, engine->currentRecord->description, kDescriptionSize); });
+        showDescription(description);
         return;
     }
     if (which < 0 || which > 3 || k < 0 || k >= kColumns)
         return;
-    const auto j = size_t(k);
-    const bool used = engine->isSliderUsed(uint64_t(k));
-    switch (which)
-    {
-        case 0: setLabelText(valueLabels[j].get(), used ? sliderNumberText(loadWhole(r.sliderCurrent[k])) : juce::String()); break;
-        case 1: setLabelText(minLabels[j].get(), used ? sliderNumberText(loadWhole(r.sliderMin[k])) : juce::String()); break;
-        case 2: setLabelText(maxLabels[j].get(), used ? sliderNumberText(loadWhole(r.sliderMax[k])) : juce::String()); break;
-        default: setLabelText(nameLabels[j].get(), used ? RecordText::fromRecord(r.sliderName[k], kTextFieldSize) : " "); break;
-    }
+    const SliderColumn c = readEngine([this, k] { return copyColumn(*engine, k); });
+    setLabelText(sliderRowLabel(which, k), columnText(c, which));
 }
 
 void KovEditor::refreshSliderSection()
 {
+    // One copy for the whole section: the rows of a column always come from one record.
+    SliderSectionCopy copy;
+    readEngine([this, &copy] {
+        for (int k = 0; k < kColumns; ++k)
+            copy.columns[k] = copyColumn(*engine, k);
+        std::memcpy(copy.description, engine->currentRecord->description, kDescriptionSize);
+    });
     for (int k = 0; k < kColumns; ++k)
     {
+        const SliderColumn& column = copy.columns[k];
         for (int which : {1, 2, 3, 0})
-            updateSliderLabel(which, k);
+            setLabelText(sliderRowLabel(which, k), columnText(column, which));
         // Marks the slider changed, so the next tick redraws its tube and
-        // gives the value row its one-decimal text.
+        // writes the value row again, in the same format.
         engine->setSliderNormalized(uint64_t(k), 0, engine->getSliderNormalized(uint64_t(k)));
         if (mainScreen)
         {
-            const bool used = engine->isSliderUsed(uint64_t(k));
             const auto j = size_t(k);
-            tubes[j]->setVisible(used);
+            tubes[j]->setVisible(column.used);
             for (auto* row : {&valueLabels, &minLabels, &maxLabels, &nameLabels})
-                (*row)[j]->setVisible(used);
+                (*row)[j]->setVisible(column.used);
         }
     }
-    updateSliderLabel(4, 0);
+    showDescription(copy.description);
 }
 
 void KovEditor::showMidiLearnLed(int k, bool show)

@@ -8,6 +8,7 @@
 #include "engine/EngineMutex.h"
 #include "engine/PresetBank.h"
 #include "engine/PresetRecord.h"
+#include "engine/SliderEditListener.h"
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/ModRuntime.h"
 #include "platform/AudioEffectX.h"
@@ -111,7 +112,14 @@ public:
     float sliderToNormalized(uint64_t k, float x);
     // Engine mutex held (a program change or a chunk load rewrites the targets).
     bool isSliderUsed(uint64_t k) const;
+    // Message thread, no engine lock held; they tell sliderEditListener.
+    // The editor calls sliderChanged after it has set slider k itself: the
+    // slider's position goes out within the open edit of k, else as an edit
+    // of its own. A tube drag opens an edit before its first move and closes
+    // it at its release; closing an edit that is not open does nothing.
     void sliderChanged(uint32_t k);
+    void beginSliderEdit(uint32_t k);
+    void endSliderEdit(uint32_t k);
     // Audio thread inside the block's try-lock, or engine mutex held.
     void applyPendingSliders();
     void applyLimiterSetup();
@@ -135,6 +143,7 @@ public:
     // Engine mutex held.
     void syncToHostTempo();
     void undoTempoSync();
+    // Any thread, no lock: the flag is written whole, under the lock.
     uint8_t isTempoSynced() const;
     void convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p);
     void updateTempoSyncCache(uint64_t k, uint64_t p, uint64_t m);
@@ -227,6 +236,7 @@ public:
     PresetCategory* categories = nullptr;
     std::atomic<uint8_t>* sliderPending = nullptr;
     uint32_t* sliderCurve = nullptr;
+    // Written whole under the lock; the editor reads it without.
     uint8_t tempoSynced = 0;
     std::atomic<uint8_t> sliderChangedFlags[kSliderCount] = {};
     // Slider sets that found the engine busy: the normalised value and what
@@ -252,4 +262,8 @@ public:
     std::atomic<float> hostTempo {120.0f};
     // The tempo the latest slider pass saw; the thread applying the sliders only.
     float lastTempo = 120.0f;
+    // Set once by the engine's owner before any editor exists; may be null.
+    SliderEditListener* sliderEditListener = nullptr;
+    // Message thread only: the sliders with an editor edit open.
+    bool sliderEditOpen[kSliderCount] = {};
 };

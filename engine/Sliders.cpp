@@ -234,7 +234,34 @@ bool AKov::isSliderUsed(uint64_t k) const
     return k < uint64_t(kSliderCount) && loadWhole(currentRecord->sliderTarget[k][0]) != 0;
 }
 
-void AKov::sliderChanged(uint32_t) {}
+void AKov::sliderChanged(uint32_t k)
+{
+    if (k >= uint32_t(kSliderCount) || sliderEditListener == nullptr || !isSliderUsed(k))
+        return;
+    const bool own = !sliderEditOpen[k];
+    if (own)
+        beginSliderEdit(k);
+    sliderEditListener->sliderEdited(k, getSliderNormalized(k));
+    if (own)
+        endSliderEdit(k);
+}
+
+void AKov::beginSliderEdit(uint32_t k)
+{
+    if (k >= uint32_t(kSliderCount) || sliderEditListener == nullptr || sliderEditOpen[k])
+        return;
+    sliderEditOpen[k] = true;
+    sliderEditListener->sliderEditBegan(k);
+}
+
+void AKov::endSliderEdit(uint32_t k)
+{
+    if (k >= uint32_t(kSliderCount) || !sliderEditOpen[k])
+        return;
+    sliderEditOpen[k] = false;
+    if (sliderEditListener != nullptr)
+        sliderEditListener->sliderEditEnded(k);
+}
 
 void AKov::applyPendingSliders()
 {

@@ -17,6 +17,7 @@
 
 #include "engine/AKov.h"
 #include "engine/StateChunk.h"
+#include "engine/WholeValue.h"
 
 namespace
 {
@@ -444,7 +445,7 @@ bool AKov::readStateChunk(const void* data, int32_t size, bool isPreset)
         else
             for (int64_t i = 0; i < count; ++i)
                 std::memcpy(bank + i, work + h.headerSize + i * int64_t(h.recordSize), size_t(take));
-        tempoSynced = (currentRecord->flags & kFlagTempoSync) ? 1 : 0;
+        storeWhole(tempoSynced, uint8_t((currentRecord->flags & kFlagTempoSync) ? 1 : 0));
         preparePreset();
         publishSliderPositions();
     }

@@ -72,7 +72,7 @@ void AKov::emptySliderCache(uint64_t k)
 
 void AKov::syncToHostTempo()
 {
-    tempoSynced = 1;
+    storeWhole(tempoSynced, uint8_t(1));
     for (int k = 0; k < kSliderCount; ++k)
         emptySliderCache(uint64_t(k));
 
@@ -136,7 +136,7 @@ void AKov::syncToHostTempo()
 
 void AKov::undoTempoSync()
 {
-    tempoSynced = 0;
+    storeWhole(tempoSynced, uint8_t(0));
     PresetRecord& r = *currentRecord;
     for (int m = 0; m < kModuleCount; ++m)
     {
@@ -185,7 +185,7 @@ void AKov::undoTempoSync()
 
 uint8_t AKov::isTempoSynced() const
 {
-    return tempoSynced;
+    return loadWhole(tempoSynced);
 }
 
 void AKov::convertSliderUnits(int64_t from, int64_t to, uint64_t m, uint64_t p)

@@ -13,13 +13,18 @@ namespace
 constexpr const char* kPluginName = "Korvane 1.5.1";
 // The longest tail told to the host: a full delay line at 22.05 kHz.
 constexpr double kMaxTailSeconds = 60.0;
+// The editor's timer period: host changes that keep coming are shown at this pace.
+constexpr int kEditorTickMs = 33;
 }
 
 KorvaneAudioProcessor::KorvaneAudioProcessor()
 {
     engine = new AKov(nullptr);
     if (engine != nullptr)
+    {
         engine->createDspState();
+        engine->sliderEditListener = this;
+    }
     // The framework's default tempo is 120; before any block this one reads none.
     lastPosInfo.bpm = 0.0;
     lastPosInfo.timeSigNumerator = 0;
@@ -60,7 +65,9 @@ void KorvaneAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce:
         const uint8_t channel = uint8_t((status & 0x0F) + 1);
         if ((status & 0xF0) == 0xB0 && event.numBytes >= 3)
             engine->handleMidiController(channel, event.data[1], event.data[2], event.samplePosition);
-        else if ((status & 0xF0) == 0xC0)
+        // A data byte with its top bit set is no MIDI data byte: such a
+        // program change selects nothing (MIDI reaches programs 0..127 only).
+        else if ((status & 0xF0) == 0xC0 && (event.data[1] & 0x80) == 0)
             engine->selectProgramFromMidi(channel, event.data[1]);
     }
 
@@ -174,6 +181,24 @@ void KorvaneAudioProcessor::setParameter(int index, float value)
     engine->setSliderNormalized(uint64_t(int64_t(index)), 1, value);
 }
 
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE("-Wdeprecated-declarations")
+void KorvaneAudioProcessor::sliderEditBegan(uint32_t k)
+{
+    beginParameterChangeGesture(int(k));
+}
+
+// The engine holds the value already: the host is told, the slider is not set again.
+void KorvaneAudioProcessor::sliderEdited(uint32_t k, float normalized)
+{
+    sendParamChangeMessageToListeners(int(k), normalized);
+}
+
+void KorvaneAudioProcessor::sliderEditEnded(uint32_t k)
+{
+    endParameterChangeGesture(int(k));
+}
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
 int KorvaneAudioProcessor::getNumPrograms()
 {
     return kProgramCount;
@@ -189,15 +214,10 @@ void KorvaneAudioProcessor::setCurrentProgram(int index)
     if (index == engine->currentProgram)
         return;
     engine->selectProgram(uint64_t(int64_t(index)), 1);
-    withEditor([this, index](EditorLink& editor) {
-        editor.reselectCurrentPreset();
-        // Arriving late from the host's thread, the host may have chosen
-        // another program meanwhile: show that one, never select this one back.
-        if (engine->currentProgram == index)
-            editor.selectPreset(index);
-        else
-            editor.refreshAll();
-    });
+    // Before the refresh is queued: a refresh already queued but not yet run
+    // shows this program too.
+    lastHostProgram.store(index);
+    refreshEditor(kChangedProgram);
 }
 
 const juce::String KorvaneAudioProcessor::getProgramName(int index)
@@ -235,7 +255,66 @@ void KorvaneAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
 void KorvaneAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
     engine->readStateChunk(data, sizeInBytes, true);
-    withEditor([](EditorLink& editor) { editor.refreshAll(); });
+    refreshEditor(kChangedState);
+}
+
+void KorvaneAudioProcessor::refreshEditor(uint8_t change)
+{
+    if (getActiveEditor() == nullptr)
+        return;
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm != nullptr && mm->isThisTheMessageThread())
+    {
+        if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+            showChanges(*editor, change, lastHostProgram.load());
+        return;
+    }
+    queuedChanges.fetch_or(change);
+    if (!refreshQueued.exchange(true))
+        juce::MessageManager::callAsync([this, token = alive] {
+            if (token->load())
+                runQueuedRefresh();
+        });
+}
+
+void KorvaneAudioProcessor::runQueuedRefresh()
+{
+    // Taken before the program is read: what comes later is shown later.
+    const uint8_t changes = queuedChanges.exchange(0);
+    if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+        showChanges(*editor, changes, lastHostProgram.load());
+    const auto later = [this, token = alive] {
+        if (token->load())
+            runQueuedRefresh();
+    };
+    // Changes made meanwhile are shown one editor tick later, not at once: a
+    // refresh queued at once would keep the message loop busy for as long as
+    // the host goes on.
+    if (queuedChanges.load() != 0)
+    {
+        juce::Timer::callAfterDelay(kEditorTickMs, later);
+        return;
+    }
+    refreshQueued.store(false);
+    // A change between the test and the store found a refresh queued.
+    if (queuedChanges.load() != 0 && !refreshQueued.exchange(true))
+        juce::Timer::callAfterDelay(kEditorTickMs, later);
+}
+
+void KorvaneAudioProcessor::showChanges(EditorLink& editor, uint8_t change, int hostProgram)
+{
+    if ((change & kChangedProgram) == 0)
+    {
+        editor.refreshAll();
+        return;
+    }
+    editor.reselectCurrentPreset();
+    // Arriving late from the host's thread, the program may have changed
+    // again meanwhile (MIDI): show that one, never select the host's back.
+    if (engine->currentProgram == hostProgram)
+        editor.selectPreset(hostProgram);
+    else
+        editor.refreshAll();
 }
 
 void KorvaneAudioProcessor::withEditor(std::function<void(EditorLink&)> fn)

@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SliderEditListener.h"
+
 class AKov;
 class EditorLink;
 class KorvanePreset;
 
-class KorvaneAudioProcessor : public juce::AudioProcessor
+class KorvaneAudioProcessor : public juce::AudioProcessor,
+                              private SliderEditListener
 {
 public:
     KorvaneAudioProcessor();
@@ -72,9 +75,25 @@ public:
     AKov* getEngine() const { return engine; }
 
 private:
+    // Message thread: the editor's own slider moves go to the host as the
+    // framework's parameter gestures (begin edit, automate, end edit).
+    void sliderEditBegan(uint32_t k) override;
+    void sliderEdited(uint32_t k, float normalized) override;
+    void sliderEditEnded(uint32_t k) override;
+
     // Any thread. Runs fn on the message thread against the open editor, now
     // when already there, else later; does nothing without an editor.
     void withEditor(std::function<void(EditorLink&)> fn);
+    // Any thread, no lock. With an open editor, shows what changed: now on the
+    // message thread; from any other thread through one queued refresh, which
+    // takes every change made before it runs.
+    void refreshEditor(uint8_t change);
+    // Message thread: the queued refresh. Changes made while it shows wait a
+    // tick, so that a host changing programs without pause still lets the
+    // message loop return.
+    void runQueuedRefresh();
+    // Message thread. The editor shows the engine's state after the changes.
+    void showChanges(EditorLink& editor, uint8_t change, int hostProgram);
 
     KorvanePreset* currentPreset = nullptr;
     AKov* engine = nullptr;
@@ -83,6 +102,15 @@ private:
     // Cleared by the destructor, so editor calls still queued for the message
     // thread find the processor gone.
     std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+
+    // What the queued refresh is to show (kChanged... bits), whether one is
+    // queued, and the program the host chose last: a host may change
+    // programs far faster than the message thread shows them.
+    static constexpr uint8_t kChangedState = 1;
+    static constexpr uint8_t kChangedProgram = 2;
+    std::atomic<uint8_t> queuedChanges {0};
+    std::atomic<bool> refreshQueued {false};
+    std::atomic<int> lastHostProgram {-1};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KorvaneAudioProcessor)
 };

@@ -6,9 +6,13 @@
 // effGetChunk buffer, which the wrapper frees before it reads the data.
 // Host settings the wrapper would take as they are are made usable first:
 // an absurd sample rate counts as 44100, a block size below 1 as not known.
+// Careless calls the wrapper would follow into a crash are answered here:
+// null result pointers, sysex dumps, unterminated program names, and blocks
+// longer than announced while the wrapper needs its scratch channels.
 
 #undef VSTPluginMain
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +32,51 @@ extern "C" AEffect* korvaneFrameworkEntry(audioMasterCallback audioMaster);
 
 namespace
 {
-// Every instance gets the same wrapper dispatcher; kept once for all.
+// Every instance gets the same wrapper dispatcher and process; kept once for all.
 std::atomic<AEffectDispatcherProc> frameworkDispatcher {nullptr};
+std::atomic<AEffectProcessProc> frameworkProcess {nullptr};
 
 constexpr float kFallbackSampleRate = 44100.0f;
 constexpr float kMaxSampleRate = 1.0e6f;
+// What hosts read as the plug-in's version (1.5.1), in the effect record and
+// from effGetVendorVersion alike.
+constexpr VstInt32 kVendorVersion = 151;
+// The wrapper's block size until the host announces one.
+constexpr VstInt32 kFrameworkDefaultBlockSize = 1024;
+
+// The block size each instance's host announced, for the audio thread to
+// read without a lock: a fixed table, a slot per live instance. An instance
+// that finds no free slot is processed as it comes.
+struct InstanceSlot
+{
+    std::atomic<AEffect*> effect {nullptr};
+    std::atomic<VstInt32> blockSize {kFrameworkDefaultBlockSize};
+};
+constexpr size_t kMaxInstances = 1024;
+InstanceSlot instanceSlots[kMaxInstances];
+
+// Any host thread, once per instance.
+void registerInstance(AEffect* effect)
+{
+    for (InstanceSlot& slot : instanceSlots)
+    {
+        AEffect* none = nullptr;
+        if (slot.effect.compare_exchange_strong(none, effect, std::memory_order_acq_rel))
+        {
+            slot.blockSize.store(kFrameworkDefaultBlockSize, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+// Any thread; lock-free.
+InstanceSlot* findInstance(const AEffect* effect)
+{
+    for (InstanceSlot& slot : instanceSlots)
+        if (slot.effect.load(std::memory_order_acquire) == effect)
+            return &slot;
+    return nullptr;
+}
 
 struct CanDoAnswer
 {
@@ -73,24 +117,99 @@ void relabelPin(VstPinProperties* pin, VstInt32 index)
     pin->flags = kVstPinIsActive | kVstPinIsStereo;
 }
 
+// The framework reads at least the first byte of any dump, scans it for its
+// end and copies it; a dump shorter than its stated size cannot be told from
+// a good one. The plug-in reads no sysex, so no sysex event reaches the
+// framework. Other events go on in pages, as the framework appends them.
+VstIntPtr forwardEventsWithoutSysex(AEffectDispatcherProc framework, AEffect* effect, VstInt32 index, VstIntPtr value,
+                                    const VstEvents* events, float opt)
+{
+    bool anySysex = false;
+    for (VstInt32 i = 0; i < events->numEvents && !anySysex; ++i)
+        anySysex = events->events[i] != nullptr && events->events[i]->type == kVstSysExType;
+    if (!anySysex)
+        return framework(effect, effProcessEvents, index, value, const_cast<VstEvents*>(events), opt);
+
+    constexpr VstInt32 kPage = 64;
+    struct EventPage
+    {
+        VstInt32 numEvents;
+        VstIntPtr reserved;
+        VstEvent* events[kPage];
+    };
+    static_assert(offsetof(EventPage, numEvents) == offsetof(VstEvents, numEvents));
+    static_assert(offsetof(EventPage, events) == offsetof(VstEvents, events));
+    EventPage page {};
+    page.reserved = events->reserved;
+    VstIntPtr result = 1;
+    for (VstInt32 i = 0; i < events->numEvents; ++i)
+    {
+        VstEvent* e = events->events[i];
+        if (e == nullptr || e->type == kVstSysExType)
+            continue;
+        page.events[page.numEvents++] = e;
+        if (page.numEvents == kPage)
+        {
+            result = framework(effect, effProcessEvents, index, value, &page, opt);
+            page.numEvents = 0;
+        }
+    }
+    if (page.numEvents > 0)
+        result = framework(effect, effProcessEvents, index, value, &page, opt);
+    return result;
+}
+
 VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
 {
     const AEffectDispatcherProc framework = frameworkDispatcher.load();
     switch (opcode)
     {
     case effCanDo: return answerCanDo(static_cast<const char*>(ptr));
+    case effGetVendorVersion: return kVendorVersion;
+    // The framework writes its answer through these pointers without a look.
+    case effEditGetRect:
+    case effGetChunk:
+        return ptr == nullptr ? 0 : framework(effect, opcode, index, value, ptr, opt);
+    case effGetSpeakerArrangement:
+        return ptr == nullptr || value == 0 ? 0 : framework(effect, opcode, index, value, ptr, opt);
+    case effProcessEvents:
+        return ptr == nullptr ? 0 : forwardEventsWithoutSysex(framework, effect, index, value, static_cast<const VstEvents*>(ptr), opt);
     case effGetInputProperties:
     case effGetOutputProperties:
     {
+        if (ptr == nullptr)
+            return 0;
         const VstIntPtr result = framework(effect, opcode, index, value, ptr, opt);
-        if (result != 0 && ptr != nullptr)
+        if (result != 0)
             relabelPin(static_cast<VstPinProperties*>(ptr), index);
         return result;
+    }
+    case effSetProgramName:
+    {
+        // A VST 2.x name has at most kVstMaxProgNameLen bytes; a host's
+        // buffer need not hold a terminator within them.
+        if (ptr == nullptr)
+            return framework(effect, opcode, index, value, ptr, opt);
+        char name[kVstMaxProgNameLen + 1] = {};
+        std::memcpy(name, ptr, strnlen(static_cast<const char*>(ptr), kVstMaxProgNameLen));
+        return framework(effect, opcode, index, value, name, opt);
     }
     case effSetSampleRate:
         return framework(effect, opcode, index, value, ptr, usableSampleRate(opt) ? opt : kFallbackSampleRate);
     case effSetBlockSize:
-        return value < 1 ? 0 : framework(effect, opcode, index, value, ptr, opt);
+    {
+        if (value < 1)
+            return 0;
+        if (InstanceSlot* slot = findInstance(effect))
+            slot->blockSize.store(VstInt32(std::min<VstIntPtr>(value, INT32_MAX)), std::memory_order_relaxed);
+        return framework(effect, opcode, index, value, ptr, opt);
+    }
+    case effClose:
+    {
+        if (InstanceSlot* slot = findInstance(effect))
+            slot->effect.store(nullptr, std::memory_order_release);
+        return framework(effect, opcode, index, value, ptr, opt);
+    }
     case effSetChunk:
     {
         if (ptr == nullptr || value <= 0)
@@ -102,6 +221,50 @@ VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, Vs
     default: return framework(effect, opcode, index, value, ptr, opt);
     }
 }
+
+// The framework processes into scratch channels, sized by the announced
+// block size, when two outputs share one buffer or an output is missing.
+bool needsScratchChannels(const AEffect* effect, float* const* outputs)
+{
+    const VstInt32 n = effect->numOutputs;
+    for (VstInt32 i = 0; i < n; ++i)
+    {
+        if (outputs[i] == nullptr)
+            return true;
+        for (VstInt32 j = 0; j < i; ++j)
+            if (outputs[j] == outputs[i])
+                return true;
+    }
+    return false;
+}
+
+// Audio thread. A block longer than announced, which would overrun those
+// scratch channels, goes to the framework in pieces of the announced size.
+void korvaneProcessReplacing(AEffect* effect, float** inputs, float** outputs, VstInt32 frames)
+{
+    const AEffectProcessProc framework = frameworkProcess.load();
+    constexpr VstInt32 kMaxPins = 8;
+    const InstanceSlot* slot = nullptr;
+    if (frames > 0 && outputs != nullptr && effect->numInputs <= kMaxPins && effect->numOutputs <= kMaxPins
+        && needsScratchChannels(effect, outputs))
+        slot = findInstance(effect);
+    const VstInt32 piece = slot != nullptr ? slot->blockSize.load(std::memory_order_relaxed) : 0;
+    if (piece < 1 || frames <= piece)
+    {
+        framework(effect, inputs, outputs, frames);
+        return;
+    }
+    float* in[kMaxPins] = {};
+    float* out[kMaxPins] = {};
+    for (VstInt32 done = 0; done < frames; done += piece)
+    {
+        for (VstInt32 i = 0; i < effect->numInputs; ++i)
+            in[i] = inputs != nullptr && inputs[i] != nullptr ? inputs[i] + done : nullptr;
+        for (VstInt32 i = 0; i < effect->numOutputs; ++i)
+            out[i] = outputs[i] != nullptr ? outputs[i] + done : nullptr;
+        framework(effect, inputs != nullptr ? in : nullptr, out, std::min(piece, frames - done));
+    }
+}
 }
 
 // Any host thread, once per instance.
@@ -111,6 +274,10 @@ extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(audioMa
     if (effect == nullptr)
         return nullptr;
     frameworkDispatcher.store(effect->dispatcher);
+    frameworkProcess.store(effect->processReplacing);
     effect->dispatcher = korvaneDispatcher;
+    effect->processReplacing = korvaneProcessReplacing;
+    effect->version = kVendorVersion;
+    registerInstance(effect);
     return effect;
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the plug-in bundle and the test host, and
-# renders factory programs of three kinds (echo, chorus, gate) from generated
-# phrases of plucked notes into build/demo/.
+# Installs what is missing, builds the plug-in bundle, the test host and the
+# GUI host, writes a generated phrase of plucked notes as build/demo/input.wav
+# and renders it through factory programs of three kinds (echo, chorus, gate)
+# beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 . tools/build-jobs.sh
 build=${KORVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_PLUGIN=ON
-cmake --build "$build" -j"$jobs" --target Korvane_VST korvane-testhost
+# The GUI host too, for the editor commands of the README.
+cmake --build "$build" -j"$jobs" --target Korvane_VST korvane-testhost korvane-guihost
 
 build=$(cd "$build" && pwd)
 bundle="$build/Korvane.vst"
@@ -18,21 +20,31 @@ mkdir -p "$demo"
 echo
 "$host" "$bundle" --info | sed -n 1,4p
 
-# PROGRAM FILE SIGNAL SECONDS
+# One dry input for every demo, so each can be heard against it: plucked
+# notes 2 s apart that die away in 1.8 s (mono, the same on both channels).
+signal=plucks:220:0.5:2:1.8
+echo
+echo "Dry input: --signal $signal for 8 s"
+"$host" "$bundle" --signal "$signal" --seconds 8 --bypass --render "$demo/input.wav"
+
+# PROGRAM FILE
 render() {
   local name
   name=$("$host" "$bundle" --programs | awk -F'\t' -v p="$1" '$1 == p { print $2 }')
   echo
-  echo "Program $1 \"$name\", input --signal $3 for $4 s"
-  "$host" "$bundle" --program "$1" --signal "$3" --seconds "$4" --render "$demo/$2.wav"
+  echo "Program $1 \"$name\", input input.wav"
+  "$host" "$bundle" --program "$1" --input "$demo/input.wav" --render "$demo/$2.wav"
 }
-# Short plucks 1.5 s apart: the echoes fill the silence, alternating left and right.
-render 30 alternating-echoes plucks:330:0.5:1.5:0.3 8
-# Notes ringing for 0.9 s: the chorus widens and shimmers their tails.
-render 24 slow-deep-chorus plucks:220:0.5:1:0.9 6
-# Long notes 2 s apart: the gate chops each one into a rhythm.
-render 9 rhythmic-gate plucks:220:0.5:2:1.8 8
+# The echoes fill the silence between the notes, alternating left and right.
+render 30 alternating-echoes
+# Filtered noise moves the chorus delay: the two outputs differ (an L/R
+# correlation of 0.2 to 0.65 from run to run, the input's is 1), the notes
+# sound wider.
+render 22 random-chorus
+# The gate chops each note into a fast rhythm.
+render 9 rhythmic-gate
 
 echo
 echo "Plug-in bundle: $bundle"
-echo "Demo renders:   $demo/"
+echo "Demo renders:   $demo/ (input.wav is the dry input)"
+echo "GUI host:       $build/tools/korvane-guihost"

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=("$@" build-essential cmake pkg-config googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev
   juce-modules-source libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev
   libxcursor-dev libxext-dev libasound2-dev libcurl4-openssl-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core sox)
+  xvfb xauth libxtst-dev xdotool imagemagick fonts-dejavu-core sox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BrowserTestSupport.h"
@@ -263,12 +266,12 @@ TEST(Browser, WheelArrowsAndThumbScrollTheOpenList)
     EXPECT_EQ(thumb.getY(), thumbAt(highest));
 
     // The thumb dragged most of the way: its fraction times the highest row,
-    // truncated, and the thumb snaps to that row.
+    // to the nearest row, and the thumb snaps to that row.
     list.scrollTo(0);
     const int dy = int(0.8f * float(travel));
     thumb.mouseDown(mouseAt(thumb, {5, 5}, kLeft, t0 + 700));
     thumb.mouseDrag(mouseAt(thumb, {5, 5 + dy}, kLeft, t0 + 710));
-    EXPECT_EQ(list.getFirstVisible(), int(float(dy) / float(travel) * float(highest)));
+    EXPECT_EQ(list.getFirstVisible(), juce::roundToInt(float(dy) / float(travel) * float(highest)));
     EXPECT_EQ(thumb.getY(), thumbAt(list.getFirstVisible()));
 
     // Not on the edit screen.
@@ -304,6 +307,84 @@ TEST(Browser, HostProgramChangesFromAnotherThreadNeverGoBack)
     EXPECT_EQ(spy.programs, std::vector<int64_t>({41})) << "30 was never selected back";
     const auto place = find(*editor, 41);
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
+}
+
+// An editor that records what the processor asks of it.
+struct RecordingEditor : KovEditor
+{
+    using KovEditor::KovEditor;
+    void refreshAll() override
+    {
+        ++refreshes;
+        KovEditor::refreshAll();
+    }
+    void selectPreset(int slot) override
+    {
+        selected.push_back(slot);
+        KovEditor::selectPreset(slot);
+        // Runs once, at the next selection.
+        if (auto once = std::exchange(onceWhileShowing, nullptr))
+            once();
+    }
+    int refreshes = 0;
+    std::vector<int> selected;
+    std::function<void()> onceWhileShowing;
+};
+
+struct RecordingProcessor : KorvaneAudioProcessor
+{
+    juce::AudioProcessorEditor* createEditor() override { return new RecordingEditor(this, getEngine()); }
+};
+
+TEST(Browser, HostProgramChangesFromAThreadQueueOneRefresh)
+{
+    RecordingProcessor processor;
+    auto* editor = dynamic_cast<RecordingEditor*>(processor.createEditorIfNeeded());
+    ASSERT_NE(editor, nullptr);
+    // Only what the processor queues runs, not the editor's own tick.
+    editor->stopTimer();
+    HostDisplaySpy spy(processor);
+    const auto fromHostThread = [&](std::function<void()> calls) { std::thread(std::move(calls)).join(); };
+
+    fromHostThread([&] {
+        for (int p = 1; p <= 300; ++p)
+            processor.setCurrentProgram(p);
+    });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300}));
+    EXPECT_EQ(editor->refreshes, 1) << "the one refresh is selectPreset's";
+    EXPECT_EQ(spy.programs, std::vector<int64_t>({300}));
+    const auto place = find(*editor, 300);
+    EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
+
+    // A state load and a program change behind one refresh, after the last
+    // one ran: the program change shows both.
+    juce::MemoryBlock state;
+    processor.getStateInformation(state);
+    fromHostThread([&] {
+        processor.setStateInformation(state.getData(), int(state.getSize()));
+        processor.setCurrentProgram(12);
+    });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12}));
+    EXPECT_EQ(editor->refreshes, 2);
+
+    // A change made while a refresh shows waits one tick, so that a host
+    // changing programs without pause lets the message loop return.
+    editor->onceWhileShowing = [&] { fromHostThread([&] { processor.setCurrentProgram(40); }); };
+    fromHostThread([&] { processor.setCurrentProgram(30); });
+    drainMessages();
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12, 30}));
+    EXPECT_EQ(int64_t(processor.getEngine()->currentProgram), 40);
+    for (int waited = 0; editor->selected.size() < 4 && waited < 2000; waited += 5)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        drainMessages();
+    }
+    EXPECT_EQ(editor->selected, std::vector<int>({300, 12, 30, 40}));
+
+    processor.editorBeingDeleted(editor);
+    delete editor;
 }
 
 TEST(Browser, HostProgramChangeWithoutEditor)
@@ -368,4 +449,167 @@ TEST(Browser, HostChangeOnTheEditScreenKeepsThePresetRowsHidden)
     editor->showEditScreen(false);
     EXPECT_TRUE(place.row->isVisible());
     EXPECT_TRUE(highlighted(*place.row));
+}
+
+TEST(Browser, ThumbShowsOnlyWhileTheOpenCategoryIsLongerThanItsList)
+{
+    KorvaneAudioProcessor probe;
+    const int longSlot = int(longCategory(*probe.getEngine()).firstSlot);
+    ASSERT_LE(probe.getEngine()->categories[0].count, GenericBrowserList::kSubListRows);
+    const struct
+    {
+        int slot;
+        bool thumb;
+    } cases[] = {{0, false}, {longSlot, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.slot);
+        OpenEditor editor([&c](AKov& engine) { engine.selectProgram(uint64_t(c.slot), 1); });
+        auto& thumb = *editor->getControl(KovEditor::kTagScrollThumb);
+        EXPECT_EQ(thumb.isVisible(), c.thumb) << "as the window opens";
+        editor->showEditScreen(true);
+        EXPECT_FALSE(thumb.isVisible()) << "the edit screen";
+        editor->showEditScreen(false);
+        EXPECT_EQ(thumb.isVisible(), c.thumb) << "back from the edit screen";
+
+        // A host change on the edit screen to the other kind of category.
+        const int other = c.thumb ? 0 : longSlot;
+        editor->showEditScreen(true);
+        editor.processor.setCurrentProgram(other);
+        EXPECT_FALSE(thumb.isVisible()) << "opened behind the edit screen";
+        editor->showEditScreen(false);
+        EXPECT_EQ(thumb.isVisible(), !c.thumb) << "the other category";
+
+        // Left on the open category's row closes it: nothing left to scroll.
+        auto& category = *find(*editor, other).category;
+        category.keyPressed(juce::KeyPress(juce::KeyPress::leftKey));
+        EXPECT_FALSE(category.isSelected());
+        EXPECT_FALSE(thumb.isVisible());
+    }
+}
+
+TEST(Browser, ThumbReachesEveryRowAndRestsWhereTheListIs)
+{
+    KorvaneAudioProcessor probe;
+    const int slot = int(longCategory(*probe.getEngine()).firstSlot);
+    OpenEditor editor([slot](AKov& engine) { engine.selectProgram(uint64_t(slot), 1); });
+    auto& list = *find(*editor, slot).list;
+    auto& thumb = *editor->getControl(KovEditor::kTagScrollThumb);
+    const int highest = list.getMaxFirstVisible();
+    const int top = 94, travel = 433 - thumb.getHeight() - top;
+    juce::int64 t = t0;
+    // A press on the thumb's middle and one drag to y (the thumb's top in the window).
+    auto dragTo = [&](int y) {
+        thumb.mouseDown(mouseAt(thumb, {5, 5}, kLeft, t += 1000));
+        thumb.mouseDrag(mouseAt(thumb, {5, 5 + y - thumb.getY()}, kLeft, t += 10));
+    };
+    auto restsOnTheList = [&] { return thumb.getY() == top + int(float(travel) * float(list.getFirstVisible()) / float(highest)); };
+
+    const struct
+    {
+        float fraction; // of the travel
+        int first;
+    } cases[] = {
+        {0.96f, highest}, {2.0f, highest}, {-1.0f, 0}, {1.0f, highest}, {0.0f, 0},
+        {1.0f - 0.4f / float(highest), highest}, {0.6f / float(highest), 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fraction);
+        dragTo(top + int(c.fraction * float(travel)));
+        EXPECT_EQ(list.getFirstVisible(), c.first);
+        EXPECT_TRUE(restsOnTheList()) << thumb.getY();
+    }
+    // Every row is a place of the thumb.
+    for (int first = 0; first <= highest; ++first)
+    {
+        dragTo(top + int(float(travel) * float(first) / float(highest)));
+        EXPECT_EQ(list.getFirstVisible(), first);
+        EXPECT_TRUE(restsOnTheList());
+    }
+}
+
+TEST(Browser, EditScreenKeysLeaveTheBrowserAndTheProgramAlone)
+{
+    OpenEditor editor([](AKov& engine) { engine.selectProgram(40, 1); });
+    auto& top = *editor->getBrowser();
+    const int category = top.getSelectedIndex();
+    editor->showEditScreen(true);
+    for (int code : {juce::KeyPress::rightKey, juce::KeyPress::tabKey, juce::KeyPress::downKey, juce::KeyPress::upKey,
+                     juce::KeyPress::leftKey})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(editor->keyPressed(juce::KeyPress(code))) << "left to the focused field";
+        EXPECT_EQ(currentProgram(editor), 40);
+        EXPECT_EQ(top.getSelectedIndex(), category);
+    }
+    // Back on the main screen the keys are the browser's again.
+    editor->showEditScreen(false);
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
+    EXPECT_EQ(top.getSelectedIndex(), category + 1);
+}
+
+namespace
+{
+// A key as the window hands it on: to target, then up its parents until one
+// takes it.
+bool deliverKey(juce::Component& target, int code)
+{
+    for (auto* c = &target; c != nullptr; c = c->getParentComponent())
+        if (c->keyPressed(juce::KeyPress(code)))
+            return true;
+    return false;
+}
+
+const struct
+{
+    int code;
+    const char* name;
+} kBrowserKeys[] = {
+    {juce::KeyPress::tabKey, "Tab"}, {juce::KeyPress::rightKey, "Right"}, {juce::KeyPress::downKey, "Down"},
+    {juce::KeyPress::upKey, "Up"},   {juce::KeyPress::leftKey, "Left"},
+};
+}
+
+TEST(Browser, KeysWhileTypingInASliderRowAreTheRows)
+{
+    OpenEditor editor([](AKov& engine) { engine.selectProgram(40, 1); });
+    auto& top = *editor->getBrowser();
+    const int category = top.getSelectedIndex();
+    HostDisplaySpy spy(editor.processor);
+    for (auto row : {KovEditor::kMaxRow, KovEditor::kValueRow, KovEditor::kMinRow, KovEditor::kNameRow})
+        // The key starts at the text editor when it has the focus, else at its
+        // label, which an open editor makes modal.
+        for (bool atLabel : {false, true})
+            for (const auto& [code, name] : kBrowserKeys)
+            {
+                SCOPED_TRACE(testing::Message() << "row " << row << (atLabel ? " at the label, " : ", ") << name);
+                auto& label = *editor->getRowLabel(row, 1);
+                label.showEditor();
+                auto* typing = label.getCurrentTextEditor();
+                ASSERT_NE(typing, nullptr);
+                typing->setText("12", false);
+                const bool taken = deliverKey(atLabel ? static_cast<juce::Component&>(label) : *typing, code);
+                if (code == juce::KeyPress::tabKey)
+                {
+                    EXPECT_FALSE(taken) << "Tab is left to the framework, which moves the focus on";
+                }
+                const bool stillTyping = label.getCurrentTextEditor() == typing;
+                EXPECT_TRUE(stillTyping) << "the typing was thrown away";
+                if (stillTyping)
+                {
+                    EXPECT_EQ(typing->getText(), "12");
+                }
+                EXPECT_TRUE(spy.programs.empty()) << "a program was loaded under the typing";
+                EXPECT_EQ(top.getSelectedIndex(), category);
+                // Each case starts alike, so that a fault shows in its own case.
+                label.hideEditor(true);
+                spy.programs.clear();
+                if (top.getSelectedIndex() != category)
+                    top.selectItem(category);
+            }
+    EXPECT_EQ(currentProgram(editor), 40);
+    // The editor closed, the keys are the browser's again.
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
+    EXPECT_EQ(top.getSelectedIndex(), category + 1);
 }

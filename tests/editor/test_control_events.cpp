@@ -27,7 +27,7 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
     rig.drag(tube, rowOfFrame(tube, 21), kLeft);
     EXPECT_EQ(tube.getValue(), 21);
     EXPECT_FLOAT_EQ(rig.rec.sliderCurrent[0], 50.0f);
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.0");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.00");
     EXPECT_EQ(rig.engine.sliderPending[0].load(), 1) << "the audio thread applies it";
 
     rig.drag(tube, 1, kLeft);
@@ -40,34 +40,37 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
 TEST(Tubes, MovesAndRandomValuesOnABusyEngineLandAtTheNextBlock)
 {
     SliderSectionRig rig;
+    // The engine busy for every try-lock, as while a block runs elsewhere.
+    // The editor's own reads would wait for that block; here they go on.
+    auto busy = [&](bool held) { rig.engine.engineMutex->initResult = held ? -1 : 0; };
     auto block = [&] {
         rig.engine.engineMutex->lock();
         rig.engine.applyPendingSliders();
         rig.engine.engineMutex->unlock();
     };
     auto& tube = rig.tube(0);
-    rig.engine.engineMutex->lock();
+    busy(true);
     rig.click(tube, rowOfFrame(tube, 42), kLeft);
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f);
 
     rig.rec.sliderMax[0] = 10.0f;
-    rig.engine.engineMutex->lock();
+    busy(true);
     rig.release(KovEditor::kTagRandom); // also refreshes every slider
     const float drawn = rig.rec.sliderCurrent[0];
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], drawn);
     EXPECT_TRUE(drawn >= 0.0f && drawn <= 9.0f) << drawn;
 
-    rig.engine.engineMutex->lock();
+    busy(true);
     SliderSectionRig::type(rig.row(Row::kValueRow, 0), "2.5");
-    rig.engine.engineMutex->unlock();
+    busy(false);
     block();
     EXPECT_EQ(rig.rec.sliderCurrent[0], 2.5f);
     rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.5");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.500");
 }
 
 TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)
@@ -78,7 +81,7 @@ TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)
     rig.drag(tube, rowOfFrame(tube, 35), kLeft | kShift);
     // One frame up is 100/42; a tenth of it lands between frames.
     EXPECT_NEAR(rig.rec.sliderCurrent[0], 50.0f + 100.0f / 42.0f / 10.0f, 1e-4);
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.2");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.24");
     EXPECT_EQ(tube.getValue(), 21) << "the value, not the mouse";
 }
 

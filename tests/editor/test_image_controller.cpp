@@ -214,7 +214,7 @@ TEST(ImageStrip, RelativeModeStepsPerDragEvent)
     EXPECT_EQ(c.getValue(), 6) << "level";
 }
 
-TEST(ImageStrip, DraggingStaysWithinLimitsWithoutClamping)
+TEST(ImageStrip, DraggingStopsAtTheLimits)
 {
     StripFolder strips;
     juce::Component parent;
@@ -236,9 +236,10 @@ TEST(ImageStrip, DraggingStaysWithinLimitsWithoutClamping)
     thumb.mouseDrag(mouseAt(thumb, {5, 105}, kLeft, t0 + 110));
     EXPECT_EQ(thumb.getY(), 194);
     thumb.mouseDrag(mouseAt(thumb, {5, 400}, kLeft, t0 + 120));
-    EXPECT_EQ(thumb.getY(), 194) << "past the end: stays at the last accepted place";
-    thumb.mouseDrag(mouseAt(thumb, {5, -300}, kLeft, t0 + 130));
-    EXPECT_EQ(thumb.getY(), 194) << "past the top";
+    EXPECT_EQ(thumb.getY(), 433 - 24) << "past the end: at the end";
+    EXPECT_EQ(thumb.getFraction(), 1.0f);
+    thumb.mouseDrag(mouseAt(thumb, {5, -400}, kLeft, t0 + 130));
+    EXPECT_EQ(thumb.getY(), 94) << "past the top: at the top";
     EXPECT_EQ(thumb.getX(), 310);
 
     thumb.setTopLeftPosition(310, 94);

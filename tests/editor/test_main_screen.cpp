@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "EditorTestSupport.h"
@@ -28,7 +30,9 @@ struct Placed
 constexpr Placed kMainRow[] = {
     {2, 277, 23, 0, true},   {3, 322, 23, 0, true},    {4, 367, 25, 0, true},  {5, 416, 23, 2, true},
     {6, 527, 16, 0, true},   {7, 251, 152, 0, false},  {8, 705, 62, 1, true},  {9, 119, 23, 0, false},
-    {10, 308, 87, 0, true},  {11, 308, 434, 0, true},  {12, 310, 94, 0, true},
+    {10, 308, 87, 0, true},  {11, 308, 434, 0, true},
+    // Program 0's category fits its list: no thumb.
+    {12, 310, 94, 0, false},
 };
 
 juce::int64 t0 = 1'700'000'000'000;
@@ -146,8 +150,9 @@ TEST(MainScreen, MissingArtworkIsReportedOnceInsideTheWindow)
         {{}, false, 0},
         {{"clip_button.png"}, false, 1},
         {{"tube.png"}, false, 7},
-        {{}, true, 289},
-        {{"main_background.png"}, false, 0},
+        {{}, true, 291},
+        {{"main_background.png"}, false, 1},
+        {{"edit_screen_background.png"}, false, 1},
     };
     const int desktopWindows = juce::Desktop::getInstance().getNumComponents();
     for (const auto& c : cases)
@@ -208,6 +213,107 @@ TEST(MainScreen, DialogsQueueAndReportTheirAnswer)
     EXPECT_EQ(answers.size(), 2u);
 }
 
+namespace
+{
+// The colour most pixels of the area have.
+juce::Colour mostCommonColour(const juce::Image& image, juce::Rectangle<int> area)
+{
+    std::map<juce::uint32, int> counts;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            ++counts[image.getPixelAt(x, y).getARGB()];
+    auto best = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it->second > best->second)
+            best = it;
+    return juce::Colour(best->first);
+}
+
+bool hasColourNear(const juce::Image& image, juce::Rectangle<int> area, juce::Colour wanted)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto c = image.getPixelAt(x, y);
+            if (std::abs(c.getRed() - wanted.getRed()) + std::abs(c.getGreen() - wanted.getGreen())
+                    + std::abs(c.getBlue() - wanted.getBlue()) < 60)
+                return true;
+        }
+    return false;
+}
+}
+
+TEST(MainScreen, DialogsAreDrawnInTheWindowsOwnStyle)
+{
+    OpenEditor editor;
+    editor->showDialog("Move the slaves too?", "Korvane", true);
+    auto& dialog = *editor->getOpenDialog();
+    const auto shot = dialog.createComponentSnapshot(dialog.getLocalBounds());
+    const auto box = dialog.getBoxBounds();
+    EXPECT_EQ(mostCommonColour(shot, box), juce::Colour(EditorDialog::kBoxColour));
+    EXPECT_EQ(shot.getPixelAt(box.getX() + 1, box.getCentreY()), EditorColours::kPanelFrame);
+    EXPECT_TRUE(hasColourNear(shot, box.withHeight(40), EditorColours::kHeading)) << "the heading";
+    // OK and Cancel: flat faces with a dark edge and light bold captions, as
+    // the window's own buttons, not the framework's glossy ones.
+    ASSERT_EQ(dialog.getNumChildComponents(), 2);
+    for (auto* button : dialog.getChildren())
+    {
+        SCOPED_TRACE(button->getName());
+        const auto face = button->getBounds();
+        EXPECT_EQ(mostCommonColour(shot, face), EditorColours::kButtonOff);
+        EXPECT_EQ(shot.getPixelAt(face.getX(), face.getCentreY()), EditorColours::kButtonEdge);
+        EXPECT_EQ(shot.getPixelAt(face.getCentreX(), face.getY() + 2), EditorColours::kButtonOff) << "no gloss";
+        EXPECT_TRUE(hasColourNear(shot, face, EditorColours::kButtonTextOff)) << "the caption";
+    }
+    dialog.close(true);
+    drainMessages();
+}
+
+TEST(MainScreen, AMissingBackgroundLeavesTheWindowColourUnderTheTexts)
+{
+    for (const char* file : {"main_background.png", "edit_screen_background.png"})
+    {
+        SCOPED_TRACE(file);
+        ArtworkCopy art({file});
+        OpenEditor editor;
+        EXPECT_EQ(editor->getImageFailures(), 1);
+        editor->getOpenDialog()->close(true);
+        drainMessages();
+        editor->showEditScreen(std::string(file) == "edit_screen_background.png");
+        juce::Image shot(juce::Image::RGB, 730, 460, true);
+        {
+            juce::Graphics g(shot);
+            g.fillAll(juce::Colours::black); // the host's window
+            editor->paint(g);
+        }
+        EXPECT_EQ(shot.getPixelAt(5, 5), EditorColours::kWindow);
+        EXPECT_EQ(shot.getPixelAt(200, 430), EditorColours::kWindow);
+    }
+    // The browser's plain rows are black: readable on that colour.
+    EXPECT_GT(EditorColours::kWindow.getPerceivedBrightness(), 0.8f);
+}
+
+TEST(MainScreen, AboutBoxShowsItsLinkOnlyWithAnAddress)
+{
+    OpenEditor editor;
+    auto& logo = *editor->getControl(KovEditor::kTagLogo);
+    auto& box = *editor->getControl(KovEditor::kTagAboutBox);
+    const juce::Rectangle<int> strip(12, 76, 205, 12);
+    const juce::Colour linkBlue(0xff1040c0);
+    release(logo, {5, 5}, t0);
+    ASSERT_TRUE(box.isVisible());
+    auto shot = box.createComponentSnapshot(box.getLocalBounds());
+    EXPECT_FALSE(editor->getAboutLinkLabel()->isVisible()) << "the build has no address";
+    EXPECT_FALSE(hasColourNear(shot, strip, linkBlue)) << "no link text on the box";
+    EXPECT_EQ(mostCommonColour(shot, strip), mostCommonColour(shot, strip.translated(0, 16))) << "plain paper";
+
+    editor->setAboutLink("https://example.invalid/korvane", [](const char*) { return 0; });
+    shot = box.createComponentSnapshot(box.getLocalBounds());
+    EXPECT_TRUE(editor->getAboutLinkLabel()->isVisible());
+    EXPECT_TRUE(hasColourNear(shot, strip, linkBlue)) << "the link text";
+    EXPECT_EQ(editor->getAboutLinkLabel()->getText(), "Visit the web page");
+}
+
 TEST(MainScreen, BuildingTheWindowLeavesTheEngineAlone)
 {
     KorvaneAudioProcessor processor;
@@ -229,7 +335,7 @@ TEST(MainScreen, EditButtonSwitchesScreens)
     OpenEditor editor;
     auto& edit = *editor->getControl(KovEditor::kTagEditScreen);
     const std::vector<int> mainOnly = {KovEditor::kTagRandom, KovEditor::kTagMidi, KovEditor::kTagLogo,
-                                       KovEditor::kTagBrowserUp, KovEditor::kTagBrowserDown, KovEditor::kTagScrollThumb};
+                                       KovEditor::kTagBrowserUp, KovEditor::kTagBrowserDown};
     const std::vector<int> both = {KovEditor::kTagTempoSync, KovEditor::kTagEditScreen, KovEditor::kTagClip};
 
     auto expectScreen = [&](bool main) {
@@ -239,6 +345,8 @@ TEST(MainScreen, EditButtonSwitchesScreens)
         for (int tag : both)
             EXPECT_TRUE(editor->getControl(tag)->isVisible()) << tag;
         EXPECT_EQ(editor->getControl(KovEditor::kTagMarkerMode)->isVisible(), !main);
+        // Program 0's category fits its list: no thumb on either screen.
+        EXPECT_FALSE(editor->getControl(KovEditor::kTagScrollThumb)->isVisible());
         EXPECT_FALSE(editor->getControl(KovEditor::kTagAboutBox)->isVisible());
         for (int k = 0; k < 7; ++k)
         {

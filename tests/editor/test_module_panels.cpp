@@ -73,10 +73,10 @@ TEST(ModulePanels, LayoutAndStyle)
     EXPECT_EQ(e.panel(6).imageLabels[17]->getTag(), 10017);
     EXPECT_EQ(p5.outLButton->getTag(), 27);
     EXPECT_EQ(p5.outRButton->getTag(), 35);
-    // The output level runs from the switch's right edge to x 81 of its panel.
+    // The output level runs from the switch's right edge to its percent sign.
     const auto level = p5.valueLabels[6]->getBounds();
     EXPECT_EQ(level.getX(), p5.outLButton->getRight());
-    EXPECT_EQ(level.getRight(), 81 + 179);
+    EXPECT_EQ(level.getRight(), p5.imageLabels[25]->getX() - 1);
     EXPECT_EQ(level.getHeight(), p5.outLButton->getHeight());
 
     EXPECT_EQ(itemIds(*p5.sourceCombo), (std::vector<int> {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14}));
@@ -93,7 +93,7 @@ TEST(ModulePanels, LayoutAndStyle)
     auto& value = *p5.valueLabels[0];
     EXPECT_EQ(value.findColour(juce::Label::textColourId), juce::Colours::black);
     EXPECT_EQ(value.findColour(juce::Label::backgroundColourId), juce::Colour(232, 255, 255));
-    EXPECT_EQ(value.getFont().getHeight(), 10.0f);
+    EXPECT_EQ(value.getFont().getHeight(), 9.0f);
     EXPECT_FALSE(value.isEditableOnSingleClick());
     EXPECT_TRUE(value.isEditableOnDoubleClick());
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "HostEar.h"
 #include "PanelTestSupport.h"
 #include "plugin/RecordText.h"
 
@@ -249,6 +250,24 @@ TEST(SliderLinking, MasterEditAsksAboutItsSlaves)
         EXPECT_EQ(e.dialogHeading(), kQuestion);
         answer(*e.editor, ok);
     }
+}
+
+// A typed master value moves its slider, which the host hears as one edit;
+// the slaves' answer changes no slider.
+TEST(SliderLinking, AMasterEditIsAnEditOfItsSliderForTheHost)
+{
+    Linking e;
+    HostEar ear;
+    e.processor.addListener(&ear);
+    e.linkMasterAndSlave();
+    EXPECT_TRUE(ear.edits().empty()) << "linking sets no slider value";
+    typeInto(e.field(0, kFreq), "1000");
+    EXPECT_EQ(ear.edits(), Edits{"0:bve"});
+    EXPECT_EQ(ear.lastValue(0), e.engine().getSliderNormalized(0));
+    answer(*e.editor, true);
+    typeInto(e.field(1, kFreq), "300");
+    EXPECT_EQ(ear.edits(), Edits{"0:bve"}) << "a slave edit sets its factor only";
+    e.processor.removeListener(&ear);
 }
 
 TEST(SliderLinking, SlaveEditSetsItsFactor)

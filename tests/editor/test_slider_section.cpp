@@ -60,7 +60,7 @@ TEST(SliderSection, RefreshShowsTheRecord)
     EXPECT_EQ(rig.text(Row::kNameRow, 3), " ");
 
     rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.0") << "one tick after a refresh";
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.00") << "the tick after a refresh writes the same text";
     EXPECT_EQ(rig.tube(0).getValue(), 21);
 
     auto& description = *rig.editor->getDescriptionLabel();
@@ -89,10 +89,14 @@ TEST(SliderSection, RefreshOnTheEditScreenLeavesTheColumnsHidden)
 TEST(SliderSection, TimerFollowsHostAutomation)
 {
     SliderSectionRig rig;
-    rig.editor.processor.setParameter(0, 0.25f);
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.0");
+    rig.editor.processor.setParameter(0, 0.125f);
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "50.00");
     rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "25.0");
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "12.50");
+    EXPECT_EQ(rig.tube(0).getValue(), 5);
+    rig.editor.processor.setParameter(0, 0.25f);
+    rig.tick();
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "25.00");
     EXPECT_EQ(rig.tube(0).getValue(), 10);
     EXPECT_EQ(rig.engine.sliderChangedFlags[0].load(), 0);
 
@@ -126,7 +130,12 @@ TEST(SliderSection, TypedNumbers)
         {Row::kValueRow, "1e39", 0, 100, 50, "50.00"},
         {Row::kMaxRow, "200", 0, 200, 50, "200.0"},
         {Row::kMaxRow, "12abc", 0, 12, 12, "12.00"},
-        {Row::kMinRow, "abc", 0, 100, 50, "0.000"},
+        {Row::kMinRow, "abc", 10, 100, 50, "10.00"},
+        {Row::kMinRow, "", 10, 100, 50, "10.00"},
+        {Row::kMaxRow, "abc", 0, 100, 50, "100.0"},
+        {Row::kMaxRow, "", 0, 100, 50, "100.0"},
+        {Row::kValueRow, "abc", 0, 100, 50, "50.00"},
+        {Row::kValueRow, " ", 0, 100, 50, "50.00"},
         {Row::kMinRow, "-5", -5, 100, 50, "-5.000"},
     };
     for (const auto& c : cases)
@@ -142,10 +151,10 @@ TEST(SliderSection, TypedNumbers)
     }
 }
 
-TEST(SliderSection, RangeRowsRefuseNumbersThatAreNotFinite)
+TEST(SliderSection, RangeRowsRefuseTextsThatAreNoFiniteNumber)
 {
     for (auto row : {Row::kMaxRow, Row::kMinRow})
-        for (const char* text : {"nan", "inf", "-inf", "1e39", "-1e39"})
+        for (const char* text : {"nan", "inf", "-inf", "1e39", "-1e39", "abc", "", "-", "."})
         {
             SCOPED_TRACE(std::string(text) + " row " + std::to_string(int(row)));
             SliderSectionRig rig;

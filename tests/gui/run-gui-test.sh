@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the editor in the GUI host under Xvfb, photographs it and checks
-# pixels. usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|question|question-close
+# pixels (host-edits: reads what the host was told of the editor's moves).
+# usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits
 #   GUIHOST BUNDLE WORKDIR
 set -euo pipefail
 test=$1 guihost=$2 bundle=$3 work=$4
@@ -13,8 +14,12 @@ if [ "$test" = inner ]; then
   case $scenario in
     slider-section) args=(--program 0 --param 0=1.0) ;;
     midi-light|edit-screen) args=(--program 0) ;;
+    edit-keys) args=(--program 40) ;;
     # The default record: module 1 alone, both outputs at 100 %.
     question|question-close) args=(--program 353) ;;
+    # Program 0 uses sliders 0 to 3; the host's automation and controller
+    # are sent again on SIGUSR1.
+    host-edits) args=(--program 0 --param 3=0.25 --cc 7=100) ;;
     browser) args=(--program 30) ;;
     *) args=() ;;
   esac
@@ -32,7 +37,7 @@ if [ "$test" = inner ]; then
   # Wait until the window is drawn: the background's top bar, or without
   # artwork the dialog's box.
   case $scenario in
-    missing-art) wx=365 wy=250 want=242,234,211 ;;
+    missing-art) wx=365 wy=250 want=56,64,76 ;;
     *) wx=5 wy=5 want=24,28,34 ;;
   esac
   drawn=no
@@ -141,20 +146,96 @@ if [ "$test" = inner ]; then
       xdotool type 50
       xdotool key Return
       sleep 0.5; shoot; cp shot.png question.png
-      [ "$(rgb 365 250)" = "242,234,211" ] || fail "no question (pixel $(rgb 365 250))"
+      [ "$(rgb 365 250)" = "56,64,76" ] || fail "no question (pixel $(rgb 365 250))"
       if [ $scenario = question ]; then
         xdotool key Return
         sleep 0.5; shoot; cp shot.png answered.png
-        [ "$(rgb 365 250)" != "242,234,211" ] || fail "the question is still open"
+        [ "$(rgb 365 250)" != "56,64,76" ] || fail "the question is still open"
         # The slave field now reads as the master field, and no longer as before.
         [ "$(differ answered.png answered.png 24 14 130 236 57 236)" = 0 ] || fail "slave and master fields differ"
         [ "$(differ answered.png linked.png 24 14 130 236 130 236)" != 0 ] || fail "the slave field did not change"
       fi
       ;;
+    host-edits)
+      lines() { wc -l <host.out; }
+      # The edits reported after line $1 of the host's output as "EDITS SLIDERS
+      # VALUES": every value must lie inside a begin and end of its slider.
+      edits() {
+        tail -n +$(( $1 + 1 )) host.out | awk '
+          $1 != "host:" { next }
+          $2 == "begin" { if (open[$3]) bad = bad " begin-twice-" $3; open[$3] = 1; n++; s = s (s == "" ? "" : ",") $3 }
+          $2 == "automate" { if (!open[$3]) bad = bad " value-outside-" $3; v++ }
+          $2 == "end" { if (!open[$3]) bad = bad " end-without-begin-" $3; open[$3] = 0 }
+          END { for (k in open) if (open[k]) bad = bad " left-open-" k
+                if (bad != "") print "bad:" bad; else print n + 0, (s == "" ? "-" : s), v + 0 }'
+      }
+      [ "$(edits 0)" = "0 - 0" ] || fail "edits before any move: $(edits 0)"
+      # The host automates and a controller arrives for the slider learning
+      # (slider 2, armed by a right click): nothing is told back.
+      xdotool mousemove 495 250 click 3
+      sleep 0.3
+      kill -USR1 $host
+      sleep 0.5
+      grep -q "^automated 1 parameter(s), sent 1 controller(s)$" host.out || fail "the host did not automate"
+      [ "$(edits 0)" = "0 - 0" ] || fail "automation or MIDI told back: $(edits 0)"
+      # A drag of tube 0 is one edit with its moves in it; with Shift held
+      # to the release as well.
+      m=$(lines)
+      xdotool mousemove 395 300 mousedown 1 mousemove 395 280 mousemove 395 240 mousemove 395 200 mouseup 1
+      sleep 0.5
+      read -r n s v <<<"$(edits $m)"
+      [ "$n $s" = "1 0" ] && [ "$v" -ge 2 ] || fail "drag: $(edits $m)"
+      m=$(lines)
+      xdotool mousemove 395 250 keydown shift mousedown 1 mousemove 395 240 mousemove 395 230 mouseup 1 keyup shift
+      sleep 0.5
+      read -r n s v <<<"$(edits $m)"
+      [ "$n $s" = "1 0" ] && [ "$v" -ge 1 ] || fail "shift drag: $(edits $m)"
+      # RANDOM: one edit with one value per slider it moves.
+      m=$(lines)
+      xdotool mousemove 340 31 click 1
+      sleep 0.5
+      read -r n s v <<<"$(edits $m)"
+      [ "$n" -ge 1 ] && [ "$n" = "$v" ] && [ "$(tr , '\n' <<<"$s" | sort -u | wc -l)" = "$n" ] || fail "random: $(edits $m)"
+      # A typed value for slider 1.
+      m=$(lines)
+      xdotool mousemove 445 127 click 1
+      sleep 0.3
+      xdotool type 0
+      xdotool key Return
+      sleep 0.5
+      [ "$(edits $m)" = "1 1 1" ] || fail "typed value: $(edits $m)"
+      # SYNC and its undo: each slider that moves, once.
+      for click in sync undo; do
+        m=$(lines)
+        xdotool mousemove 295 31 click 1
+        sleep 0.5
+        read -r n s v <<<"$(edits $m)"
+        [ "${n#bad}" = "$n" ] && [ "$n" = "$v" ] || fail "$click: $(edits $m)"
+      done
+      ;;
     missing-art)
       cp shot.png dialog.png
-      # The dialog's box in the window's middle.
-      [ "$(rgb 365 250)" = "242,234,211" ] || fail "dialog pixel $(rgb 365 250)"
+      # The dialog's box in the window's middle, over the window's colour
+      # (dimmed by the dialog's shade), not over the host's black.
+      [ "$(rgb 365 250)" = "56,64,76" ] || fail "dialog pixel $(rgb 365 250)"
+      [ "$(rgb 20 440)" = "129,132,127" ] || fail "window colour under the shade $(rgb 20 440)"
+      ;;
+    edit-keys)
+      # On the edit screen Tab and the arrows go to the fields, not to the
+      # hidden browser: the program stays (checked at the close below). A
+      # click on the first category first gives the browser the keys.
+      xdotool mousemove 60 94 click 1
+      sleep 0.3
+      xdotool mousemove 389 33 click 1
+      sleep 0.5
+      xdotool key Down Right Tab Up Left Tab
+      # In a field's editor too: double-click module 1's amount, Tab out.
+      xdotool mousemove 150 201 click --repeat 2 --delay 80 1
+      sleep 0.3
+      xdotool key Tab Right Down
+      sleep 0.5; shoot; cp shot.png keys.png
+      [ "$(rgb 11 200)" = "40,150,200" ] || fail "not on the edit screen: $(rgb 11 200)"
+      want_program=40
       ;;
   esac
   # Closing with the window (and any dialog) still open, as a host does.
@@ -163,12 +244,15 @@ if [ "$test" = inner ]; then
   cat host.out
   grep -q "^editor rect 730x460$" host.out || fail "no editor rect line"
   grep -q "^closed OK$" host.out || fail "no closed OK"
+  if [ -n "${want_program:-}" ]; then
+    grep -q "^program $want_program$" host.out || fail "the program changed: $(grep '^program' host.out)"
+  fi
   echo "PASS: $scenario"
   exit 0
 fi
 
 case $test in
-  opens|browser|slider-section|midi-light|edit-screen|question|question-close) use=$bundle ;;
+  opens|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits) use=$bundle ;;
   missing-art)
     # A copy of the bundle without its artwork.
     rm -rf art-less.vst

@@ -89,13 +89,16 @@ TEST(PluginAudio, BypassPassesTheBlockAndIgnoresItsMidi)
         }
 }
 
-TEST(PluginAudio, MidiProgramChangeOnAnyChannel)
+TEST(PluginAudio, MidiProgramChangeOnAnyChannelUpTo127)
 {
     LoadedPlugin plugin;
     ASSERT_TRUE(plugin.ok());
     const AudioData input = testSignal("silence", 2, 0.05);
     struct Case { uint8_t status; uint8_t program; int expected; };
-    for (const Case& c : {Case{0xC0, 31, 31}, Case{0xCF, 2, 2}, Case{0x90, 40, 2}, Case{0xC3, 20, 20}})
+    // A data byte with its top bit set is no MIDI data: nothing is selected.
+    const Case cases[] = {{0xC0, 31, 31}, {0xCF, 2, 2}, {0x90, 40, 2}, {0xC3, 20, 20}, {0xC0, 0x80, 20},
+                          {0xC5, 0xFF, 20}, {0xC0, 0x7F, 127}, {0xC0, 0xA1, 127}};
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(int(c.status));
         RenderOptions options;
@@ -142,6 +145,12 @@ TEST(PluginAudio, LearnedControllerMovesItsSlider)
         EXPECT_EQ(plugin.host.getParam(k), reference.engine.getSliderNormalized(k));
         EXPECT_NEAR(plugin.host.getParam(k), float(c.value) / 127.0f, 1e-3f);
     }
+    // Neither the controllers nor the host's own sets come back as automation.
+    plugin.host.setParam(k, 0.3f);
+    renderThrough(plugin.host, input, RenderOptions {});
+    EXPECT_EQ(plugin.host.automations, 0);
+    EXPECT_EQ(plugin.host.beginEdits, 0);
+    EXPECT_EQ(plugin.host.endEdits, 0);
 }
 
 // A host with one output channel hears both channels of a program that

@@ -262,3 +262,135 @@ TEST(PluginHostBoundary, TailReachesTheHost)
             EXPECT_EQ(plugin.host.dispatch(effGetTailSize), VstIntPtr(int32_t(told * rate)));
         }
 }
+
+TEST(PluginHostBoundary, CarelessCallsAreAnsweredNotFollowed)
+{
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ok());
+    PluginHost& host = plugin.host;
+    VstSpeakerArrangement* arrangement = nullptr;
+    const auto someWhere = reinterpret_cast<VstIntPtr>(&arrangement);
+    // Calls whose answer goes through a pointer the host left null.
+    struct Case { const char* what; VstInt32 opcode; VstInt32 index; VstIntPtr value; };
+    const Case cases[] = {
+        {"editor rect", effEditGetRect, 0, 0},
+        {"preset chunk", effGetChunk, 1, 0},
+        {"bank chunk", effGetChunk, 0, 0},
+        {"events", effProcessEvents, 0, 0},
+        {"input pin", effGetInputProperties, 0, 0},
+        {"output pin", effGetOutputProperties, 1, 0},
+        {"both arrangements", effGetSpeakerArrangement, 0, 0},
+        {"output arrangement", effGetSpeakerArrangement, 0, someWhere},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(host.dispatch(c.opcode, c.index, c.value, nullptr), 0);
+    }
+    EXPECT_EQ(host.dispatch(effGetSpeakerArrangement, 0, 0, &arrangement), 0) << "input arrangement";
+
+    // A name that fills the host's 24 bytes with no terminator after them.
+    std::vector<char> name(kVstMaxProgNameLen, 'Q');
+    host.dispatch(effSetProgramName, 0, 0, name.data());
+    EXPECT_EQ(host.text(effGetProgramName), std::string(name.begin(), name.end()));
+
+    // The instance still answers as before.
+    ERect* rect = nullptr;
+    EXPECT_NE(host.dispatch(effEditGetRect, 0, 0, &rect), 0);
+    EXPECT_NE(rect, nullptr);
+    EXPECT_EQ(host.getChunk(true).size(), kPresetChunkSize);
+    EXPECT_EQ(host.dispatch(effGetSpeakerArrangement, 0, someWhere, &arrangement), 1);
+}
+
+TEST(PluginHostBoundary, SysexNeverReachesTheFrameworkWhileOtherEventsDo)
+{
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ok());
+    char goodDump[] = {char(0xF0), 0x7E, char(0xF7)};
+    char shortDump[] = {char(0xF0), 0x01, 0x02};
+    std::vector<VstMidiSysexEvent> sysex(4);
+    sysex[0].sysexDump = nullptr;   // no dump at all
+    sysex[0].dumpBytes = 8;
+    sysex[1].sysexDump = shortDump; // says 4096, holds 3
+    sysex[1].dumpBytes = 4096;
+    sysex[2].sysexDump = goodDump;  // says nothing, the framework reads a byte anyway
+    sysex[2].dumpBytes = 0;
+    sysex[3].sysexDump = goodDump;
+    sysex[3].dumpBytes = 3;
+    for (VstMidiSysexEvent& e : sysex)
+    {
+        e.type = kVstSysExType;
+        e.byteSize = sizeof(VstMidiSysexEvent);
+    }
+    // Sysex among more events than one page of the filter holds, a null
+    // event among them, and a program change last.
+    std::vector<VstMidiEvent> midi(150);
+    for (VstMidiEvent& e : midi)
+    {
+        e.type = kVstMidiType;
+        e.byteSize = sizeof(VstMidiEvent);
+        e.midiData[0] = char(0xB0);
+        e.midiData[1] = 8; // bound to no slider
+        e.midiData[2] = 1;
+    }
+    midi.back().midiData[0] = char(0xC0);
+    midi.back().midiData[1] = 40;
+    std::vector<VstEvent*> order;
+    for (size_t i = 0; i < midi.size(); ++i)
+    {
+        if (i % 37 == 0)
+            order.push_back(reinterpret_cast<VstEvent*>(&sysex[(i / 37) % sysex.size()]));
+        if (i == 70)
+            order.push_back(nullptr);
+        order.push_back(reinterpret_cast<VstEvent*>(&midi[i]));
+    }
+    std::vector<uint8_t> storage(sizeof(VstEvents) + sizeof(VstEvent*) * order.size());
+    auto* list = reinterpret_cast<VstEvents*>(storage.data());
+    list->numEvents = VstInt32(order.size());
+    std::copy(order.begin(), order.end(), list->events);
+    EXPECT_EQ(plugin.host.dispatch(effProcessEvents, 0, 0, list), 1);
+
+    std::vector<float> l(64), r(64);
+    float* io[2] = {l.data(), r.data()};
+    plugin.host.process(io, io, 64);
+    EXPECT_EQ(plugin.host.currentProgram(), 40);
+}
+
+TEST(PluginHostBoundary, BlocksLongerThanAnnouncedIntoSharedOrMissingOutputs)
+{
+    constexpr int32_t kAnnounced = 512;
+    constexpr int32_t kLong = 2048 + 100;
+    const AudioData input = testSignal("plucks:330:0.5:0.02:0.01", 2, double(3 * kLong) / 44100.0);
+    struct Case { const char* what; bool missing; };
+    for (const Case& c : {Case{"outputs share a buffer", false}, Case{"the right output missing", true}})
+    {
+        SCOPED_TRACE(c.what);
+        // The same layout, once in calls as long as announced, once in longer calls.
+        auto render = [&](int32_t call) {
+            LoadedPlugin plugin(44100.0, kAnnounced);
+            std::vector<float> all;
+            if (!plugin.ok())
+                return all;
+            plugin.host.setProgram(30);
+            const size_t frames = size_t(kLong);
+            std::vector<float> l(frames), r(frames), out(frames);
+            for (size_t at = 0; at + size_t(kLong) <= input.frames(); at += size_t(kLong))
+            {
+                std::copy_n(input.channels[0].begin() + long(at), kLong, l.begin());
+                std::copy_n(input.channels[1].begin() + long(at), kLong, r.begin());
+                for (int32_t done = 0; done < kLong; done += call)
+                {
+                    float* in[2] = {l.data() + done, r.data() + done};
+                    float* outs[2] = {out.data() + done, c.missing ? nullptr : out.data() + done};
+                    plugin.host.process(in, outs, std::min(call, kLong - done));
+                }
+                all.insert(all.end(), out.begin(), out.end());
+            }
+            return all;
+        };
+        const std::vector<float> expected = render(kAnnounced);
+        const std::vector<float> got = render(kLong);
+        EXPECT_GT(peakOf(expected), 0.01f);
+        EXPECT_TRUE(got == expected);
+    }
+}

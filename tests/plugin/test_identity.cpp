@@ -12,6 +12,7 @@ TEST(PluginIdentity, WhatTheHostReadsFromTheRecordAndTheDispatcher)
     EXPECT_EQ(e->numPrograms, 354);
     EXPECT_EQ(e->numParams, 7);
     EXPECT_EQ(e->initialDelay, 0);
+    EXPECT_EQ(e->version, 151) << "the version hosts have always read, as effGetVendorVersion gives it";
     EXPECT_NE(e->flags & effFlagsProgramChunks, 0);
     EXPECT_NE(e->flags & effFlagsCanReplacing, 0);
     EXPECT_EQ(e->flags & effFlagsIsSynth, 0);

@@ -97,10 +97,10 @@ TEST(PluginPrograms, RenamingTheCurrentProgram)
     plugin.host.setProgram(31);
     char longName[] = "A program name of forty characters long!";
     plugin.host.dispatch(effSetProgramName, 0, 0, longName);
-    // Stored as its first 31 bytes; the host reads back what fits its buffer.
+    // A VST 2.x name has at most 24 bytes: no more is read, or stored.
     EXPECT_EQ(plugin.host.text(effGetProgramName), std::string(longName, 24));
     const std::vector<uint8_t> chunk = plugin.host.getChunk(true);
     const size_t nameAt = sizeof(ChunkHeader) + offsetof(PresetRecord, name);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(chunk.data() + nameAt)), std::string(longName, 31));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(chunk.data() + nameAt)), std::string(longName, 24));
     EXPECT_EQ(plugin.host.programName(30), ReferenceEngine().engine.bank[30].name);
 }

@@ -176,9 +176,7 @@ std::map<juce::String, Painter> painters()
                 juce::Justification::centredLeft);
         caption(g, "Licensed under the GNU GPL v3 or later", {12, 54, 216, 14}, Colour(0xff303840), 10.0f, false,
                 juce::Justification::centredLeft);
-        caption(g, "Visit the web page", {12, 76, 204, 12}, Colour(0xff1040c0), 11.0f, false, juce::Justification::centredLeft);
-        g.setColour(Colour(0xff1040c0));
-        g.drawHorizontalLine(87, 12.0f, 104.0f);
+        // The link's text is the editor's: only a build with an address shows it.
         caption(g, "Click to close", {12, 104, 216, 14}, Colour(0xff606870), 10.0f, false, juce::Justification::centredLeft);
     };
     p["scrollbar-arrow-up.png"] = [](Graphics& g, Rectangle<int> r, int frame, int) { arrow(g, r, frame, true); };

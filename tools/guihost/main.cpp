@@ -23,22 +23,26 @@
 namespace
 {
 // SIGTERM or SIGINT ends the loop early and the editor is still closed
-// properly. Both stay blocked in every thread (the plug-in's threads inherit
-// the mask) and the loop collects them, whatever handlers get installed.
-sigset_t stopSignals()
+// properly; SIGUSR1 makes the host automate while the editor is open. All
+// stay blocked in every thread (the plug-in's threads inherit the mask) and
+// the loop collects them, whatever handlers get installed.
+sigset_t hostSignals()
 {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGUSR1);
     return set;
 }
 
-bool stopRequested()
+// The signal waiting, or 0.
+int pendingSignal()
 {
-    const sigset_t set = stopSignals();
+    const sigset_t set = hostSignals();
     const timespec now {0, 0};
-    return sigtimedwait(&set, nullptr, &now) > 0;
+    const int signal = sigtimedwait(&set, nullptr, &now);
+    return signal > 0 ? signal : 0;
 }
 
 // Real hosts keep running on X errors; the framework raises some under a
@@ -53,9 +57,13 @@ int reportXError(Display* display, XErrorEvent* error)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]... [--play sine:FREQ:AMP]\n"
+    std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]... [--cc C=V]...\n"
+                         "                       [--play sine:FREQ:AMP]\n"
                          "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n"
-                         "--play feeds a stereo sine through the plug-in on a second thread at real-time pace.\n");
+                         "--play feeds a stereo sine through the plug-in on a second thread at real-time pace.\n"
+                         "Each edit the plug-in reports (begin, automate, end) is printed as it comes. On SIGUSR1\n"
+                         "the host sets the --param values again and, without --play, sends each MIDI\n"
+                         "controller C with value V (channel 1) in one silent block.\n");
 }
 
 struct Sine
@@ -109,6 +117,7 @@ int main(int argc, char** argv)
     double seconds = 5.0;
     int program = -1;
     std::vector<std::pair<int, float>> params;
+    std::vector<MidiEventSpec> controllers;
     bool playing = false;
     Sine sine;
     for (int i = 2; i < argc; ++i)
@@ -126,6 +135,14 @@ int main(int argc, char** argv)
             program = std::atoi(value.c_str());
         else if (arg == "--param" && value.find('=') != std::string::npos)
             params.emplace_back(std::atoi(value.c_str()), float(std::atof(value.c_str() + value.find('=') + 1)));
+        else if (arg == "--cc" && value.find('=') != std::string::npos)
+        {
+            MidiEventSpec cc;
+            cc.bytes[0] = 0xB0;
+            cc.bytes[1] = uint8_t(std::atoi(value.c_str()) & 0x7F);
+            cc.bytes[2] = uint8_t(std::atoi(value.c_str() + value.find('=') + 1) & 0x7F);
+            controllers.push_back(cc);
+        }
         else if (arg == "--play" && parseSine(value, sine))
             playing = true;
         else
@@ -135,7 +152,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const sigset_t blocked = stopSignals();
+    const sigset_t blocked = hostSignals();
     pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
     XInitThreads();
     XSetErrorHandler(reportXError);
@@ -158,6 +175,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the plug-in has no editor\n");
         return 1;
     }
+    host.reportEdits = true;
     host.resume();
     if (program >= 0)
         host.setProgram(program);
@@ -191,9 +209,30 @@ int main(int argc, char** argv)
     if (playing)
         player = std::thread(play, std::ref(host), sine, std::cref(running));
 
+    // Host automation and MIDI while the editor is open: nothing of it is reported back.
+    auto automate = [&] {
+        for (const auto& [index, value] : params)
+            host.setParam(index, value);
+        const bool send = !playing && !controllers.empty();
+        if (send)
+        {
+            host.sendMidi(controllers);
+            std::vector<float> silence(512, 0.0f);
+            float* io[2] = {silence.data(), silence.data()};
+            host.process(io, io, 512);
+        }
+        std::printf("automated %zu parameter(s), sent %zu controller(s)\n", params.size(), send ? controllers.size() : 0);
+        std::fflush(stdout);
+    };
+
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!stopRequested() && std::chrono::steady_clock::now() < end)
+    for (;;)
     {
+        const int signal = pendingSignal();
+        if (signal == SIGUSR1)
+            automate();
+        else if (signal != 0 || std::chrono::steady_clock::now() >= end)
+            break;
         while (XPending(display) > 0)
         {
             XEvent event;
@@ -203,6 +242,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 
+    // What the window left selected, for the tests that type into it.
+    std::printf("program %d\n", int(host.dispatch(effGetProgram)));
     host.dispatch(effEditClose);
     running.store(false);
     if (player.joinable())

@@ -2,8 +2,9 @@
 // audio thread (MIDI controller and program-change events through
 // effProcessEvents, then a block) while three host threads set and read
 // parameters, change and rename programs, and get and set state chunks.
-// Exits non-zero when a block comes out non-finite; the sanitizer reports
-// races itself.
+// With --editor the loading thread meanwhile keeps the editor open and busy
+// (EditorDriver.cpp). Exits non-zero when a block comes out non-finite or the
+// editor cannot be had; the sanitizer reports races itself.
 
 #include <dlfcn.h>
 
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "EditorDriver.h"
 #include "pluginterfaces/vst2.x/aeffectx.h"
 
 namespace
@@ -59,7 +61,10 @@ VstIntPtr call(AEffect* e, VstInt32 opcode, VstInt32 index = 0, VstIntPtr value 
     return e->dispatcher(e, opcode, index, value, ptr, opt);
 }
 
-bool audioThread(AEffect* e, unsigned seed)
+// paced: a pause of a quarter block after each block, as a host's audio
+// thread leaves the engine free between blocks; without it the blocks follow
+// each other at once and the editor would seldom get the engine's lock.
+bool audioThread(AEffect* e, unsigned seed, bool paced)
 {
     std::mt19937 rng(seed);
     std::vector<float> inL(kBlock), inR(kBlock), outL(kBlock), outR(kBlock);
@@ -102,6 +107,8 @@ bool audioThread(AEffect* e, unsigned seed)
         for (int32_t i = 0; i < kBlock; ++i)
             finite = finite && std::isfinite(outL[size_t(i)]) && std::isfinite(outR[size_t(i)]);
         samplesDone.fetch_add(kBlock, std::memory_order_relaxed);
+        if (paced)
+            std::this_thread::sleep_for(std::chrono::duration<double>(kBlock / kRate / 4.0));
     }
     return finite;
 }
@@ -164,10 +171,11 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: korvane-stress <plug-in .so> [seconds]\n");
+        std::fprintf(stderr, "usage: korvane-stress <plug-in .so> [seconds] [--editor]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    const bool withEditor = argc > 3 && std::strcmp(argv[3], "--editor") == 0;
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
     {
@@ -188,12 +196,16 @@ int main(int argc, char** argv)
     call(e, effMainsChanged, 0, 1);
 
     bool finite = true;
-    std::thread audio([&] { finite = audioThread(e, 1); });
+    std::thread audio([&] { finite = audioThread(e, 1, withEditor); });
     std::thread params(parameterThread, e, 2);
     std::thread programs(programThread, e, 3);
     std::thread chunks(chunkThread, e, 4);
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    running.store(false);
+    std::thread clock([seconds] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        running.store(false);
+    });
+    const bool editorRan = !withEditor || driveEditor(e, running);
+    clock.join();
     audio.join();
     params.join();
     programs.join();
@@ -202,5 +214,5 @@ int main(int argc, char** argv)
     call(e, effMainsChanged, 0, 0);
     call(e, effClose);
     std::printf("korvane-stress: %ld samples processed, output %s\n", samplesDone.load(), finite ? "finite" : "NOT finite");
-    return finite ? 0 : 1;
+    return finite && editorRan ? 0 : 1;
 }

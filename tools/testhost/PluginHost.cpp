@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -260,6 +261,20 @@ VstIntPtr PluginHost::answer(VstInt32 opcode, VstInt32 index, VstIntPtr, void* p
         ++automations;
         lastAutomatedIndex = index;
         lastAutomatedValue = opt;
+        if (reportEdits)
+        {
+            std::printf("host: automate %d %.6f\n", int(index), double(opt));
+            std::fflush(stdout);
+        }
+        return 1;
+    case audioMasterBeginEdit:
+    case audioMasterEndEdit:
+        ++(opcode == audioMasterBeginEdit ? beginEdits : endEdits);
+        if (reportEdits)
+        {
+            std::printf("host: %s %d\n", opcode == audioMasterBeginEdit ? "begin" : "end", int(index));
+            std::fflush(stdout);
+        }
         return 1;
     case audioMasterGetTime:
         if (!provideTimeInfo)
@@ -280,9 +295,7 @@ VstIntPtr PluginHost::answer(VstInt32 opcode, VstInt32 index, VstIntPtr, void* p
     case audioMasterGetSampleRate: return VstIntPtr(sampleRate);
     case audioMasterGetBlockSize: return blockSize;
     case audioMasterWantMidi:
-    case audioMasterIOChanged:
-    case audioMasterBeginEdit:
-    case audioMasterEndEdit: return 1;
+    case audioMasterIOChanged: return 1;
     case audioMasterUpdateDisplay: ++displayUpdates; return 1;
     case audioMasterGetVendorString:
         if (ptr != nullptr)

@@ -70,6 +70,10 @@ public:
     int automations = 0;
     int32_t lastAutomatedIndex = -1;
     float lastAutomatedValue = 0.0f;
+    int beginEdits = 0;
+    int endEdits = 0;
+    // Prints each automation and begin/end edit on standard output as it comes.
+    bool reportEdits = false;
 
 private:
     static VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);

@@ -215,12 +215,17 @@ bool DspState::planSchedule(uint64_t n)
     // Nodes: 2q the module (a cut delay's reads), 2q + 1 a cut delay's writes.
     const int64_t entries = planCount;
     uint32_t edges[BlockPlan::kMaxSteps] = {};
+    bool anyCut = false;
     for (int64_t q = 0; q < entries; ++q)
     {
         s.cut[q] = cuttableDelay(plan[q], n);
+        anyCut = anyCut || s.cut[q];
         if (s.cut[q])
             edges[2 * q] |= 1u << (2 * q + 1);
     }
+    // Without a cut delay the cost estimate below never takes the schedule.
+    if (!anyCut && !scheduleWhenPlanned)
+        return false;
     for (int64_t q = 0; q < entries; ++q)
     {
         const int64_t m = plan[q].m;

@@ -19,6 +19,12 @@
 // delay then runs in two steps, its reads (with its sends and outputs) and,
 // after the senders have run, its writes. Modules that still depend on each
 // other within a sample form a group that runs sample by sample.
+//
+// Each step runs with a kernel chosen once per block. Only the cut delays'
+// kernels (and an input's overflow test) run across samples; a module run
+// alone sample by sample costs what the loop spends on it plus its
+// recorded sends. So the block takes the schedule only where its cut
+// delays outweigh those modules, and the sample loop otherwise.
 
 #include <cstddef>
 #include <cstdint>

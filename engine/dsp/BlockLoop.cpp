@@ -131,18 +131,41 @@ void addDither(float* __restrict x, uint64_t n)
         x[i] += 1.0e-15f;
 }
 
-template <typename T, size_t N>
-bool allFinite(const T (&values)[N])
+// No musical input lies beyond 60 dB above full scale: a finite sample
+// there is a fault of the host, as a non-finite one is. Let through, it would
+// hold the limiter's envelope up for tens of seconds.
+constexpr float kInputBound = 1000.0f;
+
+// Silences the finite samples beyond kInputBound; true when there was one.
+// Non-finite samples are left to the modules' own test, as before.
+bool silenceHugeInputs(float* __restrict x, uint64_t n)
 {
-    for (const T& v : values)
-        if constexpr (std::is_array_v<T>)
-        {
-            if (!allFinite(v))
-                return false;
-        }
-        else if (!std::isfinite(v))
-            return false;
-    return true;
+    int huge = 0;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        const float a = std::fabs(x[i]);
+        const bool h = a > kInputBound && a <= FLT_MAX;
+        huge |= int(h);
+        x[i] = h ? 0.0f : x[i];
+    }
+    return huge != 0;
+}
+
+// The source reads host input channel ch (copyInputs) in a call of nch channels.
+bool readsInput(uint16_t source, int64_t ch, int64_t nch)
+{
+    switch (source)
+    {
+    case kSourceLeftIn:
+        return ch == 0;
+    case kSourceRightIn:
+        return ch == 1 && nch == 2;
+    case kSourceLRIn:
+    case kSourceStereoIn:
+        return ch < nch;
+    default:
+        return false;
+    }
 }
 
 template <typename T, size_t N>
@@ -347,9 +370,14 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     if (n != 0)
         blockScale = 1.0f / float(n);
 
-    // Keeps the inputs, and every state fed from them, away from subnormals.
+    // Huge samples out; the dither keeps the inputs, and every state fed
+    // from them, away from subnormals.
+    bool hugeInput[kChannelCount] = {false, false};
     for (int64_t ch = 0; ch < nch; ++ch)
+    {
+        hugeInput[ch] = silenceHugeInputs(in[ch], n);
         addDither(in[ch], n);
+    }
 
     if (rt.clearPoolRequest == 1)
     {
@@ -385,6 +413,12 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     nonFiniteSeen = false;
     clipSeen = false;
     planBlock(nch);
+    // A huge input sample restarts the modules, as a non-finite one does
+    // once a module meets it: here, when a module takes that input.
+    for (int64_t ch = 0; ch < nch; ++ch)
+        if (hugeInput[ch])
+            for (int64_t q = 0; q < planCount; ++q)
+                nonFiniteSeen = nonFiniteSeen || readsInput(rec.sourceType[plan[q].m], ch, nch);
     // The "Limiter Setup" slider may store a new threshold from another
     // thread; it takes effect from the next block.
     const float threshold = loadWhole(limiterThreshold);
@@ -818,13 +852,30 @@ bool DspState::runtimeStateFinite() const
 {
     const ModRuntime& rt = *runtime;
     const PresetRecord& rec = *currentRecord;
-    return allFinite(rt.delayModSum) && allFinite(rt.mixSum) && allFinite(rt.ampProduct)
-        && allFinite(rt.trackedDelaySum) && allFinite(rt.envLevel) && allFinite(rt.filterFreqModSum)
-        && allFinite(rt.trackedFilterSum) && allFinite(rt.filterQModSum) && allFinite(rt.freqModSum)
-        && allFinite(rt.amountModSum) && allFinite(rt.panSum) && allFinite(rt.phaseModSum)
-        && allFinite(rt.trackedFreqSum) && allFinite(rt.powerModSum) && allFinite(rt.heldSample)
-        && allFinite(rt.holdCountdown) && allFinite(rt.filterState) && allFinite(rec.trackedFreq)
-        && allFinite(delayOffset) && std::isfinite(oscFrequency);
+    // Only the state of the channels the loop computes: a channel the mono
+    // rule skips (or one beyond the host's) still collects what others send
+    // it, which nothing takes, so a product of Ampl Mod inputs may overflow
+    // there unheard. Taken up later, it reaches a module signal, whose own
+    // test restarts.
+    for (int64_t q = 0; q < planCount; ++q)
+    {
+        const int64_t m = plan[q].m;
+        for (int64_t ch = 0; ch < plan[q].channels; ++ch)
+            if (!(std::isfinite(rt.delayModSum[m][ch]) && std::isfinite(rt.mixSum[m][ch])
+                    && std::isfinite(rt.ampProduct[m][ch]) && std::isfinite(rt.trackedDelaySum[m][ch])
+                    && std::isfinite(rt.envLevel[m][ch]) && std::isfinite(rt.filterFreqModSum[m][ch])
+                    && std::isfinite(rt.trackedFilterSum[m][ch]) && std::isfinite(rt.filterQModSum[m][ch])
+                    && std::isfinite(rt.freqModSum[m][ch]) && std::isfinite(rt.amountModSum[m][ch][0])
+                    && std::isfinite(rt.amountModSum[m][ch][1]) && std::isfinite(rt.panSum[m][ch])
+                    && std::isfinite(rt.phaseModSum[m][ch]) && std::isfinite(rt.trackedFreqSum[m][ch])
+                    && std::isfinite(rt.powerModSum[m][ch]) && std::isfinite(rt.heldSample[m][ch])
+                    && std::isfinite(rt.holdCountdown[m][ch]) && std::isfinite(rt.filterState[m][0][ch])
+                    && std::isfinite(rt.filterState[m][1][ch]) && std::isfinite(rec.trackedFreq[m][ch])))
+                return false;
+        if (!std::isfinite(delayOffset[m]))
+            return false;
+    }
+    return std::isfinite(oscFrequency);
 }
 
 void DspState::recoverFromOverflow()

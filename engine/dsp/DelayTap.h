@@ -32,6 +32,15 @@ KORVANE_LOOP_STAGE float lagrangeReadInOrder(const float* taps, float f)
     return t[3] + (t[2] + (t[0] + t[1]));
 }
 
+// The tap after s2 (`back` samples behind the newest). Below one sample of
+// delay it would be the slot after the newest sample, which holds the oldest
+// one in the line; that point takes the newest sample's value instead, so a
+// sweep through 0 does not pull in a sample a whole line old.
+KORVANE_LOOP_STAGE float fourthTap(const float* line, uint64_t wp, uint64_t back, uint64_t mask, float s2)
+{
+    return back == 0 ? s2 : line[(wp + 1 - back) & mask];
+}
+
 KORVANE_LOOP_STAGE float DspState::delayTime(int64_t m, int64_t ch)
 {
     ModRuntime& rt = *runtime;
@@ -77,10 +86,11 @@ KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t c
         const int64_t k = truncateToIndex(d);
         const uint64_t back = uint64_t(k);
         const uint64_t first = (wp - 2 - back) & mask;
-        if (first + 3 <= mask)
+        if (first + 3 <= mask && k != 0)
             return lagrangeReadInOrder(line + first, float(k + 2) - d);
-        return lagrangeRead(line[first], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
-            line[(wp + 1 - back) & mask], float(k + 2) - d);
+        const float s2 = line[(wp - back) & mask];
+        return lagrangeRead(line[first], line[(wp - 1 - back) & mask], s2, fourthTap(line, wp, back, mask, s2),
+            float(k + 2) - d);
     }
 
     // The delay changed before this block: fade linearly from the old tap to
@@ -107,15 +117,18 @@ KORVANE_LOOP_STAGE void DspState::delayPairOnLines(float* const* lines, int64_t 
     const float* l1 = lines[1];
     const uint64_t first0 = (wp - 2 - b0) & mask;
     const uint64_t first1 = (wp - 2 - b1) & mask;
-    if (first0 + 3 <= mask && first1 + 3 <= mask)
+    if (first0 + 3 <= mask && first1 + 3 <= mask && k0 != 0 && k1 != 0)
     {
         y0 = lagrangeReadInOrder(l0 + first0, float(k0 + 2) - d0);
         y1 = lagrangeReadInOrder(l1 + first1, float(k1 + 2) - d1);
         return;
     }
+    const float s20 = l0[(wp - b0) & mask];
+    const float s21 = l1[(wp - b1) & mask];
     const Lanes r = lagrangeRead(Lanes{l0[first0], l1[first1]},
-        Lanes{l0[(wp - 1 - b0) & mask], l1[(wp - 1 - b1) & mask]}, Lanes{l0[(wp - b0) & mask], l1[(wp - b1) & mask]},
-        Lanes{l0[(wp + 1 - b0) & mask], l1[(wp + 1 - b1) & mask]}, Lanes{float(k0 + 2) - d0, float(k1 + 2) - d1});
+        Lanes{l0[(wp - 1 - b0) & mask], l1[(wp - 1 - b1) & mask]}, Lanes{s20, s21},
+        Lanes{fourthTap(l0, wp, b0, mask, s20), fourthTap(l1, wp, b1, mask, s21)},
+        Lanes{float(k0 + 2) - d0, float(k1 + 2) - d1});
     y0 = r[0];
     y1 = r[1];
 }

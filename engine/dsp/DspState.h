@@ -50,6 +50,7 @@ public:
     // position, limiter), so that a runaway feedback loop starts again from
     // the input, sounding as a fresh engine, instead of staying stuck.
     void recoverFromOverflow();
+    // The run-time state the planned channels of this block read is finite.
     bool runtimeStateFinite() const;
 
     // ---- sources and oscillators (Sources.h, inline for the loop; Sources.cpp) ----

@@ -80,24 +80,31 @@ TEST(Delay, ReadsTheSignalDelayedByTheTime)
     }
 }
 
-TEST(Delay, BelowOneSampleInterpolatesWithTheOldestSample)
+// Below one sample the fourth point would lie after the newest sample, in
+// the slot of the oldest one: it takes the newest sample's value. Run past
+// the line's end, so that the reads near the wrap are covered too.
+TEST(Delay, BelowOneSampleTheNewestStandsInForThePointAfterIt)
 {
     const int64_t length = 16;
-    auto f = delayModule(0.5f, length);
-    const int64_t n = 64;
-    f->startBlock(n);
-    std::vector<double> x;
-    for (int64_t i = 0; i < 40; ++i)
+    for (float time : {0.5f, 0.125f, 0.96875f})
     {
-        x.push_back(std::sin(0.37 * double(i)) + 0.1 * double(i));
-        const float out = step(*f, float(x.back()), i, n);
-        if (i < length)
-            continue;
-        // Positions 0..3 are written 2, 1 and 0 samples ago and the oldest
-        // sample of the line (length - 1 ago).
-        const double s[4] = {double(float(x[size_t(i - 2)])), double(float(x[size_t(i - 1)])),
-                             double(float(x[size_t(i)])), double(float(x[size_t(i - length + 1)]))};
-        ASSERT_NEAR(out, lagrange(s, 1.5), 1e-5) << "sample " << i;
+        SCOPED_TRACE(testing::Message() << "delay " << time);
+        auto f = delayModule(time, length);
+        // The line holds what a whole line ago would have been: far off.
+        for (int64_t j = 0; j < length; ++j)
+            f->dsp.delayLines[0][0][j] = 100.0f;
+        const int64_t n = 64;
+        f->startBlock(n);
+        std::vector<double> x;
+        for (int64_t i = 0; i < 40; ++i)
+        {
+            x.push_back(double(float(std::sin(0.37 * double(i)) + 0.1 * double(i))));
+            const float out = step(*f, float(x.back()), i, n);
+            if (i < 2)
+                continue;
+            const double s[4] = {x[size_t(i - 2)], x[size_t(i - 1)], x[size_t(i)], x[size_t(i)]};
+            ASSERT_NEAR(out, lagrange(s, 2.0 - double(time)), 1e-5) << "sample " << i;
+        }
     }
 }
 
@@ -356,25 +363,31 @@ TEST(DelayInBlocks, SweptBelowZeroReadsTheNewestInput)
     f->rec.modType[1][0] = kModDelay;
     f->rec.modTarget[1][0] = 0;
     f->rec.modAmount[1][0] = 2.0f;
-    const auto ramp = [](int64_t t) { return 0.1f + 1.0e-4f * float(t); };
-    std::vector<float> in(4410);
-    for (size_t t = 0; t < in.size(); ++t)
-        in[t] = ramp(int64_t(t));
-    const auto out = f->processBlocks(in, in, n);
+    // Rising ramps, different per channel (the two lines are read as a pair),
+    // below the limiter's threshold.
+    const auto ramp = [](int64_t ch, int64_t t) { return (ch == 0 ? 0.1f : 0.2f) + 1.0e-4f * float(t); };
+    std::vector<float> in[2] = {std::vector<float>(4410), std::vector<float>(4410)};
+    for (int64_t ch = 0; ch < 2; ++ch)
+        for (size_t t = 0; t < in[ch].size(); ++t)
+            in[ch][t] = ramp(ch, int64_t(t));
+    const auto out = f->processBlocks(in[0], in[1], n);
     size_t newest = 0;
-    for (size_t t = 0; t < in.size(); ++t)
-    {
-        const int64_t s = int64_t(t);
-        // Until the longest delay has been filled the tap may read the silence before the start.
-        if (s < 3 * int64_t(time) + 3)
-            continue;
-        const float oldest = ramp(s - 3 * int64_t(time) - 3);
-        ASSERT_GE(out[0][t], oldest - 1.0e-5f) << "sample " << t;
-        // Below one sample the tap still weighs in the slot after the newest.
-        ASSERT_LE(out[0][t], 1.07f * ramp(s)) << "sample " << t;
-        if (std::fabs(out[0][t] - ramp(s)) < 1.0e-5f)
-            ++newest;
-    }
+    for (int64_t ch = 0; ch < 2; ++ch)
+        for (size_t t = 0; t < in[ch].size(); ++t)
+        {
+            SCOPED_TRACE(testing::Message() << "channel " << ch << " sample " << t);
+            const int64_t s = int64_t(t);
+            // Until the longest delay has been filled the tap may read the silence before the start.
+            if (s < 3 * int64_t(time) + 3)
+                continue;
+            const float oldest = ramp(ch, s - 3 * int64_t(time) - 3);
+            ASSERT_GE(out[ch][t], oldest - 1.0e-5f);
+            // Passing through 0 the read stays at or below the newest sample:
+            // no bump from the slot after it.
+            ASSERT_LE(out[ch][t], ramp(ch, s) + 1.0e-6f);
+            if (std::fabs(out[ch][t] - ramp(ch, s)) < 1.0e-5f)
+                ++newest;
+        }
     // The sine is below -1/2 for a third of each cycle.
-    EXPECT_GT(newest, in.size() / 4);
+    EXPECT_GT(newest, 2 * in[0].size() / 4);
 }

@@ -200,6 +200,32 @@ TEST(OutputStage, RunawayFeedbackRecovers)
     }
 }
 
+// A channel the mono rule skips still collects the Ampl Mod a follower sends
+// it; the product of those inputs overflows there, and its 16-bit count
+// wraps every 65,536 samples. Nothing hears it, so nothing restarts: the
+// heard channel plays on at its level and the write position keeps moving.
+TEST(OutputStage, OverflowInASkippedChannelRestartsNothing)
+{
+    const size_t n = 512;
+    DspRig rig{int64_t(n), uint32_t(1) << 16};
+    // A follower of 0.75 puts out 0.5; the Ampl Mod gain is 4 x 0.5 / 2 + 0.5.
+    rig.module(0, kSourceLeftIn, false, false);
+    rig.rec->processType[0] = kProcessEnvFollow;
+    rig.route(0, 0, kModAmpl, 1, 4.0f);
+    rig.module(1, kSourceRightIn, true, false);
+    const std::vector<float> left(n, 0.75f), right(n, 0.25f);
+    uint64_t played = 0;
+    for (int b = 0; played < 2 * 65536 + 4 * n; ++b, played += n)
+    {
+        const auto out = rig.run({left, right});
+        for (size_t i = 0; i < n; ++i)
+            ASSERT_NEAR(out[0][i], 0.25f * 1.5f, 1e-6) << "block " << b << " sample " << i;
+        ASSERT_EQ(rig.rt->clearPoolRequest, 0) << "restarted after block " << b;
+        ASSERT_EQ(rig.rt->writePos, (played + n) % (uint64_t(1) << 16)) << "block " << b;
+    }
+    EXPECT_FALSE(std::isfinite(rig.rt->ampProduct[1][1])) << "the unheard product did overflow";
+}
+
 // Non-finite host input is not passed on; the next clean block is normal.
 TEST(OutputStage, NonFiniteInputIsNotPassedOn)
 {
@@ -227,6 +253,57 @@ TEST(OutputStage, NonFiniteInputIsNotPassedOn)
         const auto want = fresh.run({std::vector<float>(64, 0.25f)});
         for (size_t i = 0; i < 64; ++i)
             ASSERT_EQ(got[0][i], want[0][i]) << i;
+    }
+}
+
+// One finite input sample beyond 60 dB above full scale is taken as a
+// fault, as a non-finite one is: it never reaches the output, and the
+// modules restart, so the next block plays at the input's level again. At
+// the bound and below it reaches the limiter, whose envelope it raises to
+// no more than 1000 times its attack step, and the gain is back within 3 s.
+// On an input no module takes, it changes nothing.
+TEST(OutputStage, OneHugeInputSampleMutesForLessThanThreeSeconds)
+{
+    struct Case { float value; bool restarts; bool unusedInput; };
+    const Case cases[] = {{3.0e38f, true, false}, {-1.0e20f, true, false}, {1.0e10f, true, false},
+                          {1001.0f, true, false}, {1000.0f, false, false}, {-999.0f, false, false},
+                          {3.0e38f, false, true}};
+    const size_t n = 512;
+    const size_t spikeBlock = 10;
+    const size_t blocks = spikeBlock + 1 + size_t(3.0 * 44100.0) / n;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.value << (c.unusedInput ? " on the unused input" : ""));
+        DspRig rig{int64_t(n)};
+        rig.module(0, c.unusedInput ? kSourceRightIn : kSourceLeftIn, true, true);
+        const std::vector<float> level(n, 0.25f);
+        bool limited = false;
+        for (size_t b = 0; b < blocks; ++b)
+        {
+            std::vector<float> left = level;
+            if (b == spikeBlock)
+                left[100] = c.value;
+            const auto out = rig.run({left, level});
+            for (size_t ch = 0; ch < 2; ++ch)
+                for (size_t i = 0; i < n; ++i)
+                    ASSERT_LE(std::fabs(out[ch][i]), 1.1f) << "block " << b << " sample " << i;
+            if (b == spikeBlock)
+            {
+                EXPECT_EQ(rig.rt->clearPoolRequest, c.restarts ? 1 : 0);
+                if (c.restarts)
+                {
+                    EXPECT_LT(std::fabs(out[0][100]), 1.0e-12f) << "the sample itself is silenced";
+                }
+            }
+            if (b > spikeBlock && (c.restarts || c.unusedInput))
+            {
+                ASSERT_EQ(out[0], level) << "block " << b;
+            }
+            limited = limited || (b > spikeBlock && out[0][0] < 0.2f);
+        }
+        // The last block starts 3 s after the spike.
+        EXPECT_EQ(rig.dsp->limiterGain, 1.0f);
+        EXPECT_EQ(limited, !c.restarts && !c.unusedInput) << "the limiter took it";
     }
 }
 

@@ -137,6 +137,17 @@ TEST(EnvelopeFollowerSignals, GatesAndCompressorsFollowTheLevel)
         EXPECT_NEAR(rms(p.outL, samplesAt(1.0), samplesAt(1.1)), 0.206, 0.04) << "during a hit";
         EXPECT_LT(rms(p.outL, samplesAt(1.25), samplesAt(1.45)), 0.001) << "between hits";
         EXPECT_NEAR(rms(p.outR, samplesAt(1.0), samplesAt(1.1)), 0.3 * 0.5 / std::sqrt(2.0), 1e-3) << "the drums";
+
+        // Drums that go on hold the gate open at one level, also where the
+        // Ampl Mod count stored for the channel the gate never computes wraps
+        // (sample 51,340, then every 65,536): that channel's overflow is not
+        // heard, so it restarts nothing.
+        Preset held(57, "Drums Gate Bass");
+        held.play(sineSignal(samplesAt(3.0), 100.0f, 0.5f), sineSignal(samplesAt(3.0), 200.0f, 0.5f));
+        const double open = rms(held.outL, samplesAt(0.5), samplesAt(0.55));
+        EXPECT_GT(open, 0.2);
+        for (double t = 0.1; t < 2.95; t += 0.05)
+            EXPECT_NEAR(rms(held.outL, samplesAt(t), samplesAt(t + 0.05)), open, 0.01 * open) << "at " << t << " s";
     }
 
     // A voice on the left drops ten times when the music on the right does.

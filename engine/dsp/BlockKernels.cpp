@@ -41,14 +41,16 @@ KORVANE_LOOP_STAGE float tapRead(const float* line, uint64_t mask, uint64_t wp, 
     const int64_t k = truncateToIndex(d);
     const uint64_t back = uint64_t(k);
     const uint64_t first = (wp - 2 - back) & mask;
-    if (first + 3 <= mask)
+    if (first + 3 <= mask && k != 0)
         return lagrangeReadInOrder(line + first, float(k + 2) - d);
-    return lagrangeRead(line[first], line[(wp - 1 - back) & mask], line[(wp - back) & mask],
-        line[(wp + 1 - back) & mask], float(k + 2) - d);
+    const float s2 = line[(wp - back) & mask];
+    return lagrangeRead(line[first], line[(wp - 1 - back) & mask], s2, fourthTap(line, wp, back, mask, s2),
+        float(k + 2) - d);
 }
 // The same read for n consecutive write positions from wp at a fixed time
-// d, across samples where the taps of a run of reads lie in order in the
-// line: each lane is one read with the scalar read's products in its order.
+// d of at least one sample (a cut delay's is longer than the block), across
+// samples where the taps of a run of reads lie in order in the line: each
+// lane is one read with the scalar read's products in its order.
 void tapReadsAcross(const float* line, uint64_t mask, uint64_t wp, float d, float* __restrict out, uint64_t n)
 {
     using Lanes = float __attribute__((vector_size(16)));

@@ -565,7 +565,9 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
             advanceClock();
         }
     };
-    if (!wholeBlocks)
+    if (!wholeBlocks && planSchedule(n))
+        runSchedule(n, nch, k);
+    else if (!wholeBlocks)
     {
         // Their overflow test for the whole block, and their pan inputs,
         // which nothing fills, cleared.
@@ -891,7 +893,7 @@ void DspState::planBlock(int64_t nch)
     // between noise sources, and a pitch tracker reads the latest
     // oscillator's frequency and the write position.
     int64_t noiseSources = 0;
-    wholeBlocks = true;
+    wholeBlocks = !referencePathOnly;
     for (int64_t q = 0; q < planCount; ++q)
     {
         const int64_t m = plan[q].m;

@@ -71,6 +71,7 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
     }
     std::free(limiterScratch);
     limiterScratch = static_cast<float*>(std::calloc(samples, sizeof(float)));
+    schedule.allocate(samples);
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/PresetRecord.h"
+#include "engine/dsp/BlockPlan.h"
 #include "engine/dsp/ModRuntime.h"
 #include "engine/dsp/NoiseGenerator.h"
 
@@ -130,6 +131,10 @@ public:
     float receiveModulation(int64_t m, int64_t ch, float x, bool mixed, bool mixReplaces);
     // MOD A then MOD B of module m send y (est: a pitch tracker's estimate).
     void sendModulation(int64_t m, int64_t ch, float y, float est, float sampleRate);
+    // Its two halves for output o: the amount (consumes an amount input),
+    // and what the send does to its target (sendTarget[m][o] >= 0).
+    float sendAmount(int64_t m, int64_t ch, int o);
+    void applySend(int64_t m, int64_t ch, int o, float a, float y, float est, float sampleRate);
 
     // ---- output mix, limiter and clip (OutputStage.h, inline for the loop; OutputStage.cpp) ----
     // Audio thread, inside processSamples.
@@ -313,10 +318,74 @@ public:
     // No module sends to another in this block: each runs for the whole
     // block in turn (runWholeBlock), instead of the sample loop.
     bool wholeBlocks = false;
+    // Test-only: every block runs through the per-sample loop, the
+    // reference the faster schedules are compared with bit for bit.
+    bool referencePathOnly = false;
+    // Test-only: the schedule for every block it can plan, also where its
+    // cost estimate prefers the sample loop.
+    bool scheduleWhenPlanned = false;
     // A module's steps for the whole block, in the order the sample loop
     // would take them; the values its output steps receive are left in its
     // block buffers.
     void runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k);
+
+    // ---- block schedule (BlockPlan.cpp, BlockKernels.cpp) ----
+    // Audio thread, inside processSamples, after planBlock.
+    BlockPlan schedule;
+    // Plans the block as a schedule; false when it must run sample by
+    // sample.
+    bool planSchedule(uint64_t n);
+    // A delay whose reads over a block of n samples all lie before the block.
+    bool cuttableDelay(const ModulePlan& p, uint64_t n) const;
+    // The module's output is an oscillator's value, within [-1, 1].
+    bool boundedSender(const ModulePlan& p) const;
+    BlockPlan::Kernel chooseKernel(const BlockPlan::Step& step) const;
+    // The whole-block kernels (BlockPlan::Kernel), for plan entry q.
+    void plainInputBlock(const ModulePlan& p, int64_t q, uint64_t n, int64_t nch);
+    void moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
+    void delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
+    // delayReadBlock for a delay swept by its own Sine LFO alone.
+    void lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep);
+    void delayWriteBlock(const BlockPlan::Step& step, uint64_t n);
+    void recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n);
+    // A step's replays as single additions to one sum each (what the send
+    // step of their kinds does); false when one does more.
+    struct AddedReplays
+    {
+        int count;
+        float* sum[4 * kModuleCount];
+        float factor[4 * kModuleCount];
+        const float* amounts[4 * kModuleCount];
+        const float* values[4 * kModuleCount];
+        bool previousSample[4 * kModuleCount];
+    };
+    bool addedReplays(const BlockPlan::Step& step, AddedReplays& added);
+    // Their additions before the step of sample i.
+    void addReplays(const AddedReplays& added, uint64_t i);
+    // A step's replays into channel ch of one sum, per sample of the
+    // block: from `start` (what is left in the sum), then 0 after each
+    // sample's step, plus the sends in their order.
+    void sumReplays(const BlockPlan::Step& step, int64_t ch, float start, float* sum, uint64_t n) const;
+    // The replays into channels the module does not compute, which only
+    // add up.
+    void replayUncomputed(const BlockPlan::Step& step, uint64_t n);
+    // A cut delay's time is moved by Delay sends from other modules alone.
+    bool sweptBySends(const BlockPlan::Step& step) const;
+    // Runs the planned schedule and leaves the channel sums in outMix.
+    void runSchedule(uint64_t n, int64_t nch, const StepConstants& k);
+    // A group through the general kernels, sample by sample.
+    void runGroup(const BlockPlan::Group& group, uint64_t n, int64_t nch, const StepConstants& k);
+    // The kernels of its steps, for sample i of plan entry q.
+    void wholeStep(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);
+    void cutDelayRead(const ModulePlan& p, int64_t q, uint64_t i, int64_t nch, const StepConstants& k);
+    void cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i);
+    void replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate);
+    float scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
+    float scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
+    void scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate);
+    void scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch);
+    float scheduledFinite(float y);
+    void scheduledClock();
     // The sum of every module's output for each channel and sample of the
     // block, in module order (blockSize samples each), and the limiter's
     // per-sample peaks and gains (blockSize).

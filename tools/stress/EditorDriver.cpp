@@ -110,7 +110,7 @@ bool openEditor(AEffect* e, Window window)
 }
 } // namespace
 
-bool driveEditor(AEffect* e, const std::atomic<bool>& running)
+bool driveEditor(AEffect* e, const std::atomic<bool>& running, double seconds)
 {
     XInitThreads();
     XSetErrorHandler(ignoreXError);
@@ -147,7 +147,8 @@ bool driveEditor(AEffect* e, const std::atomic<bool>& running)
     // closed under it.
     std::atomic<long> clicks {0};
     std::atomic<bool> typing {false};
-    std::thread clicker([&running, &clicks, &typing] {
+    const auto editScreenFrom = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds / 2.0));
+    std::thread clicker([&running, &clicks, &typing, editScreenFrom] {
         Display* own = XOpenDisplay(nullptr);
         if (own == nullptr)
             return;
@@ -158,12 +159,19 @@ bool driveEditor(AEffect* e, const std::atomic<bool>& running)
             // category, a preset of the open category, tempo sync; on the
             // main screen the slider section's edits: a tube dragged, RANDOM,
             // a value, range end or name typed (they write the record while
-            // the host's threads replace it).
+            // the host's threads replace it). The edit screen only in the
+            // second half: under the sanitizer its refreshes after the host's
+            // program changes fill the message thread for seconds, and the
+            // clicks meant for the main screen would wait or land on the panels.
+            const bool editScreenRound = Clock::now() >= editScreenFrom;
             const int column = int(rng() % 4);
             switch (action % 9)
             {
             case 0:
-            case 2: click(own, kEditButtonX, kEditButtonY); break;
+            case 2:
+                if (editScreenRound)
+                    click(own, kEditButtonX, kEditButtonY);
+                break;
             case 3: click(own, kCategoryX, kFirstRowY + kRowHeight * int(rng() % 12)); break;
             case 4: click(own, kPresetX, kFirstRowY + kRowHeight * int(rng() % 8)); break;
             case 5: click(own, kTempoSyncX, kTempoSyncY); break;

@@ -12,5 +12,5 @@
 
 // Message thread (the one that loaded the plug-in). Returns false when no X
 // display, no XTest or no editor can be had; the editor is closed on return.
-// Runs until running turns false.
-bool driveEditor(AEffect* effect, const std::atomic<bool>& running);
+// Runs until running turns false, about seconds after the call.
+bool driveEditor(AEffect* effect, const std::atomic<bool>& running, double seconds);

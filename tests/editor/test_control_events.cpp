@@ -81,7 +81,9 @@ TEST(SliderEdits, WaitForALoadUnderWayAndLandInTheRecordLoaded)
         const float v = rig.rec.sliderCurrent[0];
         EXPECT_TRUE(v >= c.low && v <= c.high) << v;
         if (c.whole)
+        {
             EXPECT_EQ(v, std::round(v));
+        }
         rig.tick();
         EXPECT_EQ(rig.text(Row::kValueRow, 0), sliderNumberText(v));
     }

@@ -12,9 +12,8 @@
 
 namespace
 {
-// The position of a value just stored, as the engine's read would give it
-// (0 for a slider not in use); taken from the value itself, since a busy
-// engine's read gives the position from before the store.
+// Engine lock held. The position of a value just stored, as the engine's
+// read would give it (0 for a slider not in use).
 float positionOfValue(AKov& engine, int k, float value)
 {
     return engine.isSliderUsed(uint64_t(k)) ? engine.sliderToNormalized(uint64_t(k), value) : 0.0f;
@@ -202,19 +201,25 @@ void KovEditor::showTube(int k, const SliderRange& range)
 
 void KovEditor::sliderMoved(int k, bool fine)
 {
-    PresetRecord& r = *engine->currentRecord;
     const auto& tube = *tubes[size_t(k)];
-    const float min = loadWhole(r.sliderMin[k]);
-    const float range = loadWhole(r.sliderMax[k]) - min;
-    const float before = engine->getSliderNormalized(uint64_t(k));
-    const float step = range / float(tube.getNumFrames() - 1);
-    const float value = min + float(tube.getValue()) * step;
-    storeWhole(r.sliderCurrent[k], value);
-    float after = positionOfValue(*engine, k, value);
-    if (fine)
-        after = before + (after - before) / 10.0f;
-    engine->setSliderNormalized(uint64_t(k), 1, after);
-    setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(loadWhole(r.sliderCurrent[k])));
+    const int frames = tube.getNumFrames();
+    const int frame = tube.getValue();
+    // The step comes from the range of the record the value goes into.
+    const float shown = editEngine([this, k, fine, frames, frame] {
+        PresetRecord& r = *engine->currentRecord;
+        const float min = loadWhole(r.sliderMin[k]);
+        const float range = loadWhole(r.sliderMax[k]) - min;
+        const float before = engine->getSliderNormalizedLocked(uint64_t(k));
+        const float step = range / float(frames - 1);
+        const float value = min + float(frame) * step;
+        storeWhole(r.sliderCurrent[k], value);
+        float after = positionOfValue(*engine, k, value);
+        if (fine)
+            after = before + (after - before) / 10.0f;
+        engine->setSliderNormalizedLocked(uint64_t(k), 1, after);
+        return loadWhole(r.sliderCurrent[k]);
+    });
+    setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(shown));
     // A fine step lands between frames: show where the value went, not the mouse.
     if (fine)
         updateTubes(k);
@@ -229,18 +234,23 @@ void KovEditor::randomizeSliders()
         std::srand(unsigned(std::time(nullptr)));
         randomSeeded = true;
     }
-    PresetRecord& r = *engine->currentRecord;
     for (int k = 0; k < kColumns; ++k)
     {
-        const float min = loadWhole(r.sliderMin[k]);
-        const float range = loadWhole(r.sliderMax[k]) - min;
-        // Below 1, not a number or beyond an int: the slider keeps its value.
-        if (!(range >= 1.0f && range < 2147483648.0f))
-            continue;
-        const float value = float(std::rand() % int(range)) + min;
-        storeWhole(r.sliderCurrent[k], value);
-        engine->setSliderNormalized(uint64_t(k), 1, positionOfValue(*engine, k, value));
-        engine->sliderChanged(uint32_t(k));
+        // Each slider's draw is one edit of the record current then.
+        const bool drawn = editEngine([this, k] {
+            PresetRecord& r = *engine->currentRecord;
+            const float min = loadWhole(r.sliderMin[k]);
+            const float range = loadWhole(r.sliderMax[k]) - min;
+            // Below 1, not a number or beyond an int: the slider keeps its value.
+            if (!(range >= 1.0f && range < 2147483648.0f))
+                return false;
+            const float value = float(std::rand() % int(range)) + min;
+            storeWhole(r.sliderCurrent[k], value);
+            engine->setSliderNormalizedLocked(uint64_t(k), 1, positionOfValue(*engine, k, value));
+            return true;
+        });
+        if (drawn)
+            engine->sliderChanged(uint32_t(k));
     }
     refreshAll();
 }

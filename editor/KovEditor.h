@@ -119,6 +119,19 @@ public:
         const EngineLock lock = lockEngine();
         return read();
     }
+    // Message thread, engine lock not held. The editor's writes to the
+    // current record: edit reads what it changes and stores the change under
+    // one hold of the engine lock, so the edit lands in the record it was
+    // made from, and returns what it copied for showing. Like read, it makes
+    // engine calls, copies and stores only: no control update, no dialog, no
+    // host notification (a host may call back in, or wait for a lock of its
+    // own that one of its threads holds while it waits for the engine's).
+    template <typename Edit>
+    auto editEngine(Edit edit)
+    {
+        const EngineLock lock = lockEngine();
+        return edit();
+    }
     EngineLock lockEngine() const;
 
     // ---- MainScreen.cpp: the fixed layout ----

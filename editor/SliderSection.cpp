@@ -9,6 +9,7 @@
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 #include "engine/AKov.h"
+#include "engine/FactoryBank.h"
 #include "engine/WholeValue.h"
 #include "plugin/RecordText.h"
 
@@ -160,10 +161,14 @@ void KovEditor::showMidiLearnLed(int k, bool show)
 
 void KovEditor::labelTextChanged(juce::Label* label)
 {
-    PresetRecord& r = *engine->currentRecord;
+    // Each edit is one store under the engine lock; the text is encoded and
+    // the number read before it, the host told and the rows shown after it.
+    // A text goes in as the record takes it: bytes after its zero stay.
     if (label == descriptionLabel.get())
     {
-        RecordText::toRecord(label->getText(false), r.description, kDescriptionSize);
+        char description[kDescriptionSize] = {};
+        RecordText::toRecord(label->getText(false), description, kDescriptionSize);
+        editEngine([this, &description] { copyRecordText(engine->currentRecord->description, kDescriptionSize, description); });
         return;
     }
     for (int k = 0; k < kColumns; ++k)
@@ -173,22 +178,29 @@ void KovEditor::labelTextChanged(juce::Label* label)
         if (label == maxLabels[j].get())
         {
             if (typedNumber(*label, number))
-                storeWhole(r.sliderMax[k], number);
+                editEngine([this, k, number] { storeWhole(engine->currentRecord->sliderMax[k], number); });
         }
         else if (label == valueLabels[j].get())
         {
             // The engine would still fit an unused slider's value into its
             // range; such a slider keeps its record as it is.
-            if (typedNumber(*label, number) && engine->isSliderUsed(uint64_t(k)))
-                engine->setSliderNormalized(uint64_t(k), 1, engine->sliderToNormalized(uint64_t(k), number));
+            if (typedNumber(*label, number))
+                editEngine([this, k, number] {
+                    if (engine->isSliderUsed(uint64_t(k)))
+                        engine->setSliderNormalizedLocked(uint64_t(k), 1, engine->sliderToNormalized(uint64_t(k), number));
+                });
         }
         else if (label == minLabels[j].get())
         {
             if (typedNumber(*label, number))
-                storeWhole(r.sliderMin[k], number);
+                editEngine([this, k, number] { storeWhole(engine->currentRecord->sliderMin[k], number); });
         }
         else if (label == nameLabels[j].get())
-            RecordText::toRecord(label->getText(false), r.sliderName[k], kTextFieldSize);
+        {
+            char name[kTextFieldSize] = {};
+            RecordText::toRecord(label->getText(false), name, kTextFieldSize);
+            editEngine([this, k, &name] { copyRecordText(engine->currentRecord->sliderName[k], kTextFieldSize, name); });
+        }
         else
             continue;
         engine->sliderChanged(uint32_t(k));

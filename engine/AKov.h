@@ -103,6 +103,10 @@ public:
     // the last value asked for or published.
     float getSliderNormalized(uint64_t k) const;
     void setSliderNormalized(uint64_t k, int32_t apply, float v);
+    // Engine mutex held (the editor's edits, which wait for it): what the
+    // two above do once they hold it.
+    float getSliderNormalizedLocked(uint64_t k) const;
+    void setSliderNormalizedLocked(uint64_t k, int32_t apply, float v);
     // Engine mutex held: the set itself, the busy engine's requests, and the
     // positions the busy reads give.
     void setSliderLocked(uint64_t k, int32_t apply, float v);
@@ -112,7 +116,8 @@ public:
     float sliderToNormalized(uint64_t k, float x);
     // Engine mutex held (a program change or a chunk load rewrites the targets).
     bool isSliderUsed(uint64_t k) const;
-    // Message thread, no engine lock held; they tell sliderEditListener.
+    // Message thread, no engine lock held; they tell sliderEditListener, and
+    // sliderChanged takes the engine lock for its read of slider k.
     // The editor calls sliderChanged after it has set slider k itself: the
     // slider's position goes out within the open edit of k, else as an edit
     // of its own. A tube drag opens an edit before its first move and closes

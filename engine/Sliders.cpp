@@ -126,6 +126,15 @@ float AKov::getSliderNormalized(uint64_t k) const
             return sliderRequestValue[k].load(std::memory_order_relaxed);
         return sliderPosition[k].load(std::memory_order_relaxed);
     }
+    const float position = getSliderNormalizedLocked(k);
+    engineMutex->unlock();
+    return position;
+}
+
+float AKov::getSliderNormalizedLocked(uint64_t k) const
+{
+    if (k >= uint64_t(kSliderCount))
+        return 0.0f;
     PresetRecord& r = *currentRecord;
     float position = 0.0f;
     if (loadWhole(r.sliderTarget[k][0]) != 0)
@@ -134,22 +143,29 @@ float AKov::getSliderNormalized(uint64_t k) const
         position = curvePosition(loadWhole(sliderCurve[k]), loadWhole(r.sliderMin[k]), loadWhole(r.sliderMax[k]), x);
     }
     sliderPosition[k].store(position, std::memory_order_relaxed);
-    engineMutex->unlock();
     return position;
 }
 
-void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
+namespace
 {
-    if (k >= uint64_t(kSliderCount))
-        return;
-    // A NaN has no place in the range; the set is ignored rather than
-    // written into the preset.
+// A NaN has no place in the range: false, and the set is ignored rather
+// than written into the preset. Else v is brought into 0 .. 1.
+bool fitNormalized(float& v)
+{
     if (std::isnan(v))
-        return;
+        return false;
     if (v > 1.0f)
         v = 1.0f;
     else if (v < 0.0f)
         v = 0.0f;
+    return true;
+}
+} // namespace
+
+void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
+{
+    if (k >= uint64_t(kSliderCount) || !fitNormalized(v))
+        return;
 
     // The record is written only under the lock. A busy engine (a block, a
     // program change, a chunk) takes the request at its next block, in the
@@ -158,10 +174,7 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
     // must not drop a value still waiting as a request.
     if (engineMutex->tryLock())
     {
-        // An older request must not overwrite this value later.
-        if (apply != 0)
-            sliderRequest[k].store(0, std::memory_order_relaxed);
-        setSliderLocked(k, apply, v);
+        setSliderNormalizedLocked(k, apply, v);
         engineMutex->unlock();
         return;
     }
@@ -174,6 +187,16 @@ void AKov::setSliderNormalized(uint64_t k, int32_t apply, float v)
     }
     sliderRequestValue[k].store(v, std::memory_order_relaxed);
     sliderRequest[k].store(kRequestValue, std::memory_order_release);
+}
+
+void AKov::setSliderNormalizedLocked(uint64_t k, int32_t apply, float v)
+{
+    if (k >= uint64_t(kSliderCount) || !fitNormalized(v))
+        return;
+    // An older request must not overwrite this value later.
+    if (apply != 0)
+        sliderRequest[k].store(0, std::memory_order_relaxed);
+    setSliderLocked(k, apply, v);
 }
 
 void AKov::setSliderLocked(uint64_t k, int32_t apply, float v)
@@ -236,12 +259,23 @@ bool AKov::isSliderUsed(uint64_t k) const
 
 void AKov::sliderChanged(uint32_t k)
 {
-    if (k >= uint32_t(kSliderCount) || sliderEditListener == nullptr || !isSliderUsed(k))
+    if (k >= uint32_t(kSliderCount) || sliderEditListener == nullptr)
+        return;
+    // A host thread may load a chunk or change the program meanwhile: the
+    // use and the position come from one record, the host is told after.
+    bool used = false;
+    float position = 0.0f;
+    {
+        EngineLock lock(engineMutex);
+        used = isSliderUsed(k);
+        position = getSliderNormalizedLocked(k);
+    }
+    if (!used)
         return;
     const bool own = !sliderEditOpen[k];
     if (own)
         beginSliderEdit(k);
-    sliderEditListener->sliderEdited(k, getSliderNormalized(k));
+    sliderEditListener->sliderEdited(k, position);
     if (own)
         endSliderEdit(k);
 }

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "SliderSectionRig.h"
@@ -35,42 +39,54 @@ TEST(Tubes, MouseSetsTheSliderAndTheValueRow)
     EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f) << "top frame: the maximum";
 }
 
-// An audio block holds the engine lock: the moves wait as requests and the
-// next block lands them, with the values moved to rather than the old ones.
-TEST(Tubes, MovesAndRandomValuesOnABusyEngineLandAtTheNextBlock)
+// A host thread holds the engine lock while it loads a chunk into the
+// current record (here: slider 0 becomes 1000 .. 1010 at 1000.5). An edit
+// made meanwhile waits for the load and lands in the record loaded, from its
+// range; an edit that went ahead would be overwritten by the load or write
+// into the record being replaced.
+TEST(SliderEdits, WaitForALoadUnderWayAndLandInTheRecordLoaded)
 {
-    SliderSectionRig rig;
-    // The engine busy for every try-lock, as while a block runs elsewhere.
-    // The editor's own reads would wait for that block; here they go on.
-    auto busy = [&](bool held) { rig.engine.engineMutex->initResult = held ? -1 : 0; };
-    auto block = [&] {
-        rig.engine.engineMutex->lock();
-        rig.engine.applyPendingSliders();
-        rig.engine.engineMutex->unlock();
+    struct Case
+    {
+        const char* what;
+        std::function<void(SliderSectionRig&)> edit;
+        float low, high; // the value lies here
+        bool whole;      // and is a whole step from the minimum
     };
-    auto& tube = rig.tube(0);
-    busy(true);
-    rig.click(tube, rowOfFrame(tube, 42), kLeft);
-    busy(false);
-    block();
-    EXPECT_EQ(rig.rec.sliderCurrent[0], 100.0f);
-
-    rig.rec.sliderMax[0] = 10.0f;
-    busy(true);
-    rig.release(KovEditor::kTagRandom); // also refreshes every slider
-    const float drawn = rig.rec.sliderCurrent[0];
-    busy(false);
-    block();
-    EXPECT_EQ(rig.rec.sliderCurrent[0], drawn);
-    EXPECT_TRUE(drawn >= 0.0f && drawn <= 9.0f) << drawn;
-
-    busy(true);
-    SliderSectionRig::type(rig.row(Row::kValueRow, 0), "2.5");
-    busy(false);
-    block();
-    EXPECT_EQ(rig.rec.sliderCurrent[0], 2.5f);
-    rig.tick();
-    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.500");
+    const Case cases[] = {
+        {"tube to its top frame", [](SliderSectionRig& rig) { rig.click(rig.tube(0), rowOfFrame(rig.tube(0), 42), kLeft); },
+         1009.999f, 1010.0f, false},
+        {"RANDOM", [](SliderSectionRig& rig) { rig.release(KovEditor::kTagRandom); }, 1000.0f, 1009.0f, true},
+        {"typed value", [](SliderSectionRig& rig) { SliderSectionRig::type(rig.row(Row::kValueRow, 0), "1002.5"); },
+         1002.5f, 1002.5f, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SliderSectionRig rig;
+        std::atomic<bool> held {false};
+        std::thread load([&] {
+            rig.engine.engineMutex->lock();
+            held = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            rig.rec.sliderMin[0] = 1000.0f;
+            rig.rec.sliderMax[0] = 1010.0f;
+            rig.rec.sliderCurrent[0] = 1000.5f;
+            rig.engine.engineMutex->unlock();
+        });
+        while (!held)
+            std::this_thread::yield();
+        c.edit(rig);
+        load.join();
+        const float v = rig.rec.sliderCurrent[0];
+        EXPECT_TRUE(v >= c.low && v <= c.high) << v;
+        if (c.whole)
+        {
+            EXPECT_EQ(v, std::round(v));
+        }
+        rig.tick();
+        EXPECT_EQ(rig.text(Row::kValueRow, 0), sliderNumberText(v));
+    }
 }
 
 TEST(Tubes, ShiftDragMovesATenthAndShowsTheValueReached)

@@ -170,3 +170,56 @@ TEST(HostEdits, HostAutomationAndMidiControllersAreNotToldBack)
     rig.tick(20);
     EXPECT_TRUE(rig.ear.heard.empty());
 }
+
+// A host may call back into the plug-in from inside its automation callback,
+// on the same thread (a state save takes the engine lock): every edit tells
+// the host with the engine lock free.
+TEST(HostEdits, TheHostIsToldWithTheEngineLockFree)
+{
+    struct LockProbe : HostEar
+    {
+        AKov* engine = nullptr;
+        int toldUnderTheLock = 0;
+        void probe()
+        {
+            if (engine->engineMutex->tryLock())
+                engine->engineMutex->unlock();
+            else
+                ++toldUnderTheLock;
+        }
+        void audioProcessorParameterChanged(juce::AudioProcessor* p, int index, float value) override
+        {
+            HostEar::audioProcessorParameterChanged(p, index, value);
+            probe();
+        }
+        void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor* p, int index) override
+        {
+            HostEar::audioProcessorParameterChangeGestureBegin(p, index);
+            probe();
+        }
+        void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor* p, int index) override
+        {
+            HostEar::audioProcessorParameterChangeGestureEnd(p, index);
+            probe();
+        }
+    };
+    SliderSectionRig rig;
+    LockProbe probe;
+    probe.engine = &rig.engine;
+    rig.editor.processor.addListener(&probe);
+
+    auto& tube = rig.tube(0);
+    tube.mouseDown(mouseAt(tube, {5, rowOfFrame(tube, 30)}, kLeft, rig.clock += 100));
+    rig.drag(tube, rowOfFrame(tube, 10), kLeft | kShift);
+    tube.mouseUp(mouseAt(tube, {5, rowOfFrame(tube, 10)}, kLeft, rig.clock += 10));
+    rig.release(KovEditor::kTagRandom);
+    for (Row row : {Row::kValueRow, Row::kMaxRow, Row::kMinRow})
+        rig.type(rig.row(row, 0), "42");
+    rig.type(rig.row(Row::kNameRow, 0), "Depth");
+    rig.press(KovEditor::kTagTempoSync);
+    rig.press(KovEditor::kTagTempoSync);
+    rig.editor.processor.removeListener(&probe);
+
+    EXPECT_GE(probe.heard.size(), 3u * 8u) << "every edit above was heard";
+    EXPECT_EQ(probe.toldUnderTheLock, 0);
+}

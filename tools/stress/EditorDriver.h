@@ -2,8 +2,9 @@
 // The editor part of the thread stress: the editor open in an X window on the
 // thread that loaded the plug-in (its message thread), idled as a host idles
 // it, while fake mouse clicks (from a thread and an X connection of their own)
-// switch screens, open categories, choose presets and toggle tempo sync, and
-// the editor is closed and opened again now and then.
+// switch screens, open categories, choose presets, toggle tempo sync, drag
+// tubes, press RANDOM and type into the slider section's rows, and the editor
+// is closed and opened again now and then.
 
 #include <atomic>
 
@@ -11,5 +12,5 @@
 
 // Message thread (the one that loaded the plug-in). Returns false when no X
 // display, no XTest or no editor can be had; the editor is closed on return.
-// Runs until running turns false.
-bool driveEditor(AEffect* effect, const std::atomic<bool>& running);
+// Runs until running turns false, about seconds after the call.
+bool driveEditor(AEffect* effect, const std::atomic<bool>& running, double seconds);

@@ -204,7 +204,7 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         running.store(false);
     });
-    const bool editorRan = !withEditor || driveEditor(e, running);
+    const bool editorRan = !withEditor || driveEditor(e, running, seconds);
     clock.join();
     audio.join();
     params.join();

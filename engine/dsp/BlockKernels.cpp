@@ -228,7 +228,7 @@ KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint
     {
         float y0 = receiveModulation(m, 0, scheduledSource(p, 0, si, k), p.mixIn[0], p.mixReplaces);
         float y1 = receiveModulation(m, 1, scheduledSource(p, 1, si, k), p.mixIn[1], p.mixReplaces);
-        if (p.delayPair)
+        if (p.pairStep == PairStep::DelayLines)
         {
             delayPairOnLines(p.line, m, y0, y1);
             y0 = scheduledFinite(y0);

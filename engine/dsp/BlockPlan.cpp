@@ -141,7 +141,8 @@ BlockPlan::Kernel DspState::chooseKernel(const BlockPlan::Step& step) const
     const int64_t m = p.m;
     if (p.passThrough)
         return BlockPlan::Kernel::PassThrough;
-    // Fixed send amounts, each send recorded or a plain one to itself, and
+    // Fixed send amounts, each send recorded or a plain one to itself (one
+    // that adds to its sum: the amplitude kinds fold into a product), and
     // outputs to a single sum.
     bool plainSends = true;
     bool allRecorded = true;
@@ -151,7 +152,7 @@ BlockPlan::Kernel DspState::chooseKernel(const BlockPlan::Step& step) const
         for (int o = 0; o < 2; ++o)
         {
             const bool recorded = sendTarget[m][o] < 0 || s.recorded[step.entry][o];
-            plainSends = plainSends && rt.amountModCount[m][ch][o] == 0 && (recorded || p.sendTo[ch][o] != nullptr);
+            plainSends = plainSends && rt.amountModCount[m][ch][o] == 0 && (recorded || (p.sendTo[ch][o] != nullptr && p.sendOp[o] == SendOp::Add));
             allRecorded = allRecorded && recorded;
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/FilterStep.h"
 #include "engine/dsp/Modulation.h"
+#include "engine/dsp/ModuleStages.h"
 #include "engine/dsp/OutputStage.h"
 #include "engine/dsp/Sources.h"
 
@@ -34,19 +35,6 @@ bool stepsOscillator(uint16_t source)
     }
 }
 
-// The four-point read of a delay at time d for write position wp, as the
-// loop's read after its write.
-KORVANE_LOOP_STAGE float tapRead(const float* line, uint64_t mask, uint64_t wp, float d)
-{
-    const int64_t k = truncateToIndex(d);
-    const uint64_t back = uint64_t(k);
-    const uint64_t first = (wp - 2 - back) & mask;
-    if (first + 3 <= mask && k != 0)
-        return lagrangeReadInOrder(line + first, float(k + 2) - d);
-    const float s2 = line[(wp - back) & mask];
-    return lagrangeRead(line[first], line[(wp - 1 - back) & mask], s2, fourthTap(line, wp, back, mask, s2),
-        float(k + 2) - d);
-}
 // The same read for n consecutive write positions from wp at a fixed time
 // d of at least one sample (a cut delay's is longer than the block), across
 // samples where the taps of a run of reads lie in order in the line: each
@@ -126,15 +114,6 @@ KORVANE_LOOP_STAGE void DspState::scheduledClock()
     }
 }
 
-KORVANE_LOOP_STAGE float DspState::scheduledFinite(float y)
-{
-    if (!(std::fabs(y) <= FLT_MAX))
-    {
-        y = 0.0f;
-        nonFiniteSeen = true;
-    }
-    return y;
-}
 
 KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
 {
@@ -142,20 +121,6 @@ KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t 
     return p.inputSource ? blockBuffers[m][ch][si] : p.silentSource ? 0.0f : sourceValue(m, ch, si, k.phaseStep);
 }
 
-KORVANE_LOOP_STAGE float DspState::scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    if (p.delay)
-    {
-        if (p.line[ch] != nullptr)
-            y = delayOnLine(p.line[ch], m, ch, y, si);
-    }
-    else if (p.filter)
-        y = filterSample(m, ch, y, k.invSr);
-    else if (p.process)
-        y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
-    return scheduledFinite(y);
-}
 
 KORVANE_LOOP_STAGE void DspState::scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate)
 {
@@ -231,13 +196,13 @@ KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint
         if (p.pairStep == PairStep::DelayLines)
         {
             delayPairOnLines(p.line, m, y0, y1);
-            y0 = scheduledFinite(y0);
-            y1 = scheduledFinite(y1);
+            y0 = passFinite(y0);
+            y1 = passFinite(y1);
         }
         else
         {
-            y0 = scheduledProcess(p, 0, y0, si, k);
-            y1 = scheduledProcess(p, 1, y1, si, k);
+            y0 = processStage(p, 0, y0, si, k);
+            y1 = processStage(p, 1, y1, si, k);
         }
         scheduledSend(p, q, 0, y0, i, k.sampleRate);
         scheduledSend(p, q, 1, y1, i, k.sampleRate);
@@ -248,7 +213,7 @@ KORVANE_LOOP_STAGE void DspState::wholeStep(const ModulePlan& p, int64_t q, uint
         for (int64_t ch = 0; ch < p.channels; ++ch)
         {
             const float x = scheduledSource(p, ch, si, k);
-            const float y = scheduledProcess(p, ch, receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces), si, k);
+            const float y = processStage(p, ch, receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces), si, k);
             scheduledSend(p, q, ch, y, i, k.sampleRate);
             scheduledOutput(p, q, ch, y, i, nch);
         }
@@ -264,7 +229,7 @@ KORVANE_LOOP_STAGE void DspState::cutDelayRead(const ModulePlan& p, int64_t q, u
     {
         schedule.sourceValues[q][ch][i] = scheduledSource(p, ch, int64_t(i), k);
         const float d = delayTime(m, ch);
-        const float y = scheduledFinite(tapRead(p.line[ch], lineMask, wp, d));
+        const float y = passFinite(tapRead(p.line[ch], lineMask, wp, d));
         scheduledSend(p, q, ch, y, i, k.sampleRate);
         scheduledOutput(p, q, ch, y, i, nch);
     }
@@ -403,7 +368,7 @@ void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch,
             float y = scheduledSource(p, ch, int64_t(i), k);
             if (p.mixIn[ch] || p.ampIn[ch])
                 y = receiveModulation(m, ch, y, p.mixIn[ch], p.mixReplaces);
-            y = scheduledProcess(p, ch, y, int64_t(i), k);
+            y = processStage(p, ch, y, int64_t(i), k);
             out[ch][i] = y;
             if (float* sum = direct[ch][0])
                 *sum += p.sendAmount[0] * y * p.sendFactor[0];

@@ -9,6 +9,7 @@
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/FilterStep.h"
 #include "engine/dsp/Modulation.h"
+#include "engine/dsp/ModuleStages.h"
 #include "engine/dsp/OutputStage.h"
 #include "engine/dsp/Sources.h"
 
@@ -187,52 +188,6 @@ KORVANE_LOOP_STAGE float DspState::receiveStage(const ModulePlan& p, int64_t ch,
     if (p.mixIn[ch] || (p.ampIn[ch] && currentRecord->ampModInputs[m][ch] != 0))
         return receiveModulation(m, ch, x, p.mixIn[ch], p.mixReplaces);
     return x;
-}
-
-KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
-{
-    const int64_t m = p.m;
-    if (p.delay)
-    {
-        if (p.line[ch] != nullptr)
-            y = delayOnLine(p.line[ch], m, ch, y, si);
-    }
-    else if (p.filter)
-        y = filterSample(m, ch, y, k.invSr);
-    else if (p.process)
-        // The process was chosen with the plan: the common ones are called
-        // straight from here.
-        switch (p.processCode)
-        {
-        case kProcessPower:
-            y = powerSample(m, ch, y);
-            break;
-        case kProcessPitchTrack:
-            y = pitchTrackSample(m, ch, y, si, k.twoOverSr, k.sampleRate);
-            break;
-        case kProcessEnvFollow:
-            y = envFollowSample(m, ch, y);
-            break;
-        case kProcessSampleHold:
-            y = sampleHoldSample(m, ch, y);
-            break;
-        default:
-            y = processSample(m, ch, y, si, k.invSr, k.twoOverSr, k.sampleRate);
-            break;
-        }
-    return passFinite(y);
-}
-
-KORVANE_LOOP_STAGE float DspState::passFinite(float y)
-{
-    // A runaway loop stops here: what overflowed is not passed on, and the
-    // block ends with a recovery.
-    if (!(std::fabs(y) <= FLT_MAX))
-    {
-        y = 0.0f;
-        nonFiniteSeen = true;
-    }
-    return y;
 }
 
 KORVANE_LOOP_STAGE void DspState::plainSendsWithAmplitudes(const ModulePlan& p, int64_t ch, float y)

@@ -74,6 +74,20 @@ KORVANE_LOOP_STAGE float DspState::delayTime(int64_t m, int64_t ch)
     return offset + time;
 }
 
+// The four-point read of a delay at time d for write position wp, after
+// the write at wp.
+KORVANE_LOOP_STAGE float tapRead(const float* line, uint64_t mask, uint64_t wp, float d)
+{
+    const int64_t k = truncateToIndex(d);
+    const uint64_t back = uint64_t(k);
+    const uint64_t first = (wp - 2 - back) & mask;
+    if (first + 3 <= mask && k != 0)
+        return lagrangeReadInOrder(line + first, float(k + 2) - d);
+    const float s2 = line[(wp - back) & mask];
+    return lagrangeRead(line[first], line[(wp - 1 - back) & mask], s2, fourthTap(line, wp, back, mask, s2),
+        float(k + 2) - d);
+}
+
 KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t ch, float y, int64_t i)
 {
     const uint64_t mask = lineMask;
@@ -82,16 +96,7 @@ KORVANE_LOOP_STAGE float DspState::delayOnLine(float* line, int64_t m, int64_t c
     const float d = delayTime(m, ch);
 
     if (delayChangedInBlock[m] == 0)
-    {
-        const int64_t k = truncateToIndex(d);
-        const uint64_t back = uint64_t(k);
-        const uint64_t first = (wp - 2 - back) & mask;
-        if (first + 3 <= mask && k != 0)
-            return lagrangeReadInOrder(line + first, float(k + 2) - d);
-        const float s2 = line[(wp - back) & mask];
-        return lagrangeRead(line[first], line[(wp - 1 - back) & mask], s2, fourthTap(line, wp, back, mask, s2),
-            float(k + 2) - d);
-    }
+        return tapRead(line, mask, wp, d);
 
     // The delay changed before this block: fade linearly from the old tap to
     // the new one over the block.

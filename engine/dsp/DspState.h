@@ -381,10 +381,8 @@ public:
     void cutDelayWrite(const ModulePlan& p, int64_t q, uint64_t i);
     void replaySends(const BlockPlan::Step& step, uint64_t i, float sampleRate);
     float scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
-    float scheduledProcess(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k);
     void scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate);
     void scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch);
-    float scheduledFinite(float y);
     void scheduledClock();
     // The sum of every module's output for each channel and sample of the
     // block, in module order (blockSize samples each), and the limiter's

@@ -217,8 +217,8 @@ void closeLabelEditors(juce::Component& parent)
 void KovEditor::closeFieldEditors()
 {
     // An open label editor makes its label modal, and the wrapper then keeps
-    // the window past the host's close, to delete it from its own timer or at
-    // unload, while the host's window and the message loop go their own way.
+    // the window past the host's close, to delete it at unload, where the
+    // framework's own message thread paints it while it goes.
     closeLabelEditors(*this);
 }
 

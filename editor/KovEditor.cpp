@@ -201,6 +201,27 @@ void KovEditor::refreshAll()
     refreshSliderSection();
 }
 
+namespace
+{
+void closeLabelEditors(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* label = dynamic_cast<juce::Label*>(child); label != nullptr && label->isBeingEdited())
+            label->hideEditor(true);
+        closeLabelEditors(*child);
+    }
+}
+}
+
+void KovEditor::closeFieldEditors()
+{
+    // An open label editor makes its label modal, and the wrapper then keeps
+    // the window past the host's close, to delete it at unload, where the
+    // framework's own message thread paints it while it goes.
+    closeLabelEditors(*this);
+}
+
 void KovEditor::showEditScreen(bool edit)
 {
     mainScreen = !edit;

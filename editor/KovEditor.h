@@ -84,6 +84,8 @@ public:
     void timerCallback() override;
     // EditorLink: after a state load.
     void refreshAll() override;
+    // EditorLink: the host is about to close the window.
+    void closeFieldEditors() override;
     // true: the edit screen with the module panels; false: the main screen.
     void showEditScreen(bool edit);
     bool isMainScreen() const { return mainScreen; }

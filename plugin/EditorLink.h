@@ -18,4 +18,8 @@ public:
     virtual void reselectCurrentPreset() = 0;
     // Message thread. Selects `slot` in the engine again and refreshes the editor and the host display.
     virtual void selectPreset(int slot) = 0;
+    // Message thread, before the host closes the window. Closes any open
+    // field editor, its typed text thrown away as Escape does, so that no
+    // part of the window is left modal.
+    virtual void closeFieldEditors() = 0;
 };

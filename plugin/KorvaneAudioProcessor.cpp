@@ -1,11 +1,13 @@
 #include "plugin/KorvaneAudioProcessor.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/AKov.h"
 #include "engine/FactoryBank.h"
 #include "editor/KovEditor.h"
 #include "plugin/EditorLink.h"
+#include "plugin/EntryHooks.h"
 #include "plugin/RecordText.h"
 
 namespace
@@ -15,6 +17,10 @@ constexpr const char* kPluginName = "Korvane 1.5.1";
 constexpr double kMaxTailSeconds = 60.0;
 // The editor's timer period: host changes that keep coming are shown at this pace.
 constexpr int kEditorTickMs = 33;
+
+// The processor the framework's entry made on this thread, for the entry
+// point to pair with the effect record it returns.
+thread_local KorvaneAudioProcessor* processorMadeOnThisThread = nullptr;
 }
 
 KorvaneAudioProcessor::KorvaneAudioProcessor()
@@ -336,7 +342,28 @@ void KorvaneAudioProcessor::withEditor(std::function<void(EditorLink&)> fn)
     });
 }
 
+void KorvaneAudioProcessor::closeFieldEditors()
+{
+    if (auto* editor = dynamic_cast<EditorLink*>(getActiveEditor()))
+        editor->closeFieldEditors();
+}
+
+KorvaneAudioProcessor* entryhooks::takeProcessorMadeOnThisThread()
+{
+    return std::exchange(processorMadeOnThisThread, nullptr);
+}
+
+bool entryhooks::closeFieldEditors(KorvaneAudioProcessor& processor)
+{
+    if (!juce::MessageManager::existsAndIsCurrentThread() || processor.getActiveEditor() == nullptr)
+        return false;
+    processor.closeFieldEditors();
+    return true;
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new KorvaneAudioProcessor();
+    auto* processor = new KorvaneAudioProcessor();
+    processorMadeOnThisThread = processor;
+    return processor;
 }

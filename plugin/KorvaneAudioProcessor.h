@@ -74,6 +74,10 @@ public:
     KorvanePreset* getCurrentPreset() const { return currentPreset; }
     AKov* getEngine() const { return engine; }
 
+    // Message thread, before the host closes the window: the open editor's
+    // field editors close, their typed text thrown away.
+    void closeFieldEditors();
+
 private:
     // Message thread: the editor's own slider moves go to the host as the
     // framework's parameter gestures (begin edit, automate, end edit).

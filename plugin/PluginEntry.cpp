@@ -7,8 +7,9 @@
 // Host settings the wrapper would take as they are are made usable first:
 // an absurd sample rate counts as 44100, a block size below 1 as not known.
 // Careless calls the wrapper would follow into a crash are answered here:
-// null result pointers, sysex dumps, unterminated program names, and blocks
-// longer than announced while the wrapper needs its scratch channels.
+// null result pointers, sysex dumps, unterminated program names, blocks
+// longer than announced while the wrapper needs its scratch channels, and a
+// window closed or an effect unloaded while a field is typed into.
 
 #undef VSTPluginMain
 
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "plugin/EntryHooks.h"
 
 // In the wrapper's own namespace, as the wrapper includes it: its
 // dispatcher is then called through a pointer of exactly its type.
@@ -43,20 +46,24 @@ constexpr float kMaxSampleRate = 1.0e6f;
 constexpr VstInt32 kVendorVersion = 151;
 // The wrapper's block size until the host announces one.
 constexpr VstInt32 kFrameworkDefaultBlockSize = 1024;
+// Window closes tried at effClose while the window stays open.
+constexpr int kMaxWindowCloses = 4;
 
 // The block size each instance's host announced, for the audio thread to
-// read without a lock: a fixed table, a slot per live instance. An instance
-// that finds no free slot is processed as it comes.
+// read without a lock, and the instance's processor: a fixed table, a slot
+// per live instance. An instance that finds no free slot is processed as it
+// comes.
 struct InstanceSlot
 {
     std::atomic<AEffect*> effect {nullptr};
     std::atomic<VstInt32> blockSize {kFrameworkDefaultBlockSize};
+    std::atomic<KorvaneAudioProcessor*> processor {nullptr};
 };
 constexpr size_t kMaxInstances = 1024;
 InstanceSlot instanceSlots[kMaxInstances];
 
-// Any host thread, once per instance.
-void registerInstance(AEffect* effect)
+// Any host thread, once per instance, before the host has the effect.
+void registerInstance(AEffect* effect, KorvaneAudioProcessor* processor)
 {
     for (InstanceSlot& slot : instanceSlots)
     {
@@ -64,9 +71,15 @@ void registerInstance(AEffect* effect)
         if (slot.effect.compare_exchange_strong(none, effect, std::memory_order_acq_rel))
         {
             slot.blockSize.store(kFrameworkDefaultBlockSize, std::memory_order_relaxed);
+            slot.processor.store(processor, std::memory_order_release);
             return;
         }
     }
+}
+
+KorvaneAudioProcessor* processorOf(const InstanceSlot* slot)
+{
+    return slot != nullptr ? slot->processor.load(std::memory_order_acquire) : nullptr;
 }
 
 // Any thread; lock-free.
@@ -204,10 +217,29 @@ VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, Vs
             slot->blockSize.store(VstInt32(std::min<VstIntPtr>(value, INT32_MAX)), std::memory_order_relaxed);
         return framework(effect, opcode, index, value, ptr, opt);
     }
+    // An open field editor makes its label modal; the framework would then
+    // keep the window past effEditClose and delete it at effClose, where its
+    // own message thread, no longer held by the host, paints it meanwhile.
+    case effEditClose:
+    {
+        if (KorvaneAudioProcessor* processor = processorOf(findInstance(effect)))
+            entryhooks::closeFieldEditors(*processor);
+        return framework(effect, opcode, index, value, ptr, opt);
+    }
     case effClose:
     {
-        if (InstanceSlot* slot = findInstance(effect))
+        InstanceSlot* slot = findInstance(effect);
+        // A window still open, or kept for later, is closed as effEditClose
+        // closes it (the host's thread keeps the event loop meanwhile), not
+        // by the unload. Each close ends one modal component not ours.
+        KorvaneAudioProcessor* processor = processorOf(slot);
+        for (int i = 0; i < kMaxWindowCloses && processor != nullptr && entryhooks::closeFieldEditors(*processor); ++i)
+            framework(effect, effEditClose, 0, 0, nullptr, 0.0f);
+        if (slot != nullptr)
+        {
+            slot->processor.store(nullptr, std::memory_order_relaxed);
             slot->effect.store(nullptr, std::memory_order_release);
+        }
         return framework(effect, opcode, index, value, ptr, opt);
     }
     case effSetChunk:
@@ -271,6 +303,7 @@ void korvaneProcessReplacing(AEffect* effect, float** inputs, float** outputs, V
 extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(audioMasterCallback audioMaster)
 {
     AEffect* effect = korvaneFrameworkEntry(audioMaster);
+    KorvaneAudioProcessor* processor = entryhooks::takeProcessorMadeOnThisThread();
     if (effect == nullptr)
         return nullptr;
     frameworkDispatcher.store(effect->dispatcher);
@@ -278,6 +311,6 @@ extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(audioMa
     effect->dispatcher = korvaneDispatcher;
     effect->processReplacing = korvaneProcessReplacing;
     effect->version = kVendorVersion;
-    registerInstance(effect);
+    registerInstance(effect, processor);
     return effect;
 }

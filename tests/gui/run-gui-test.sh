@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Opens the editor in the GUI host under Xvfb, photographs it and checks
-# pixels (host-edits: reads what the host was told of the editor's moves).
-# usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits
+# pixels (host-edits: reads what the host was told of the editor's moves;
+# close-typing, unload-typing: the host closes the window, or unloads with it
+# open, while a field is typed into, several times over).
+# usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits|close-typing|unload-typing
 #   GUIHOST BUNDLE WORKDIR
 set -euo pipefail
 test=$1 guihost=$2 bundle=$3 work=$4
@@ -9,10 +11,11 @@ mkdir -p "$work"
 cd "$work"
 
 if [ "$test" = inner ]; then
-  # Runs inside xvfb-run: $5 is the scenario.
+  # Runs inside xvfb-run: $5 is the scenario, $6 how the host closes.
   scenario=$5
   case $scenario in
     slider-section) args=(--program 0 --param 0=1.0) ;;
+    typing-row|typing-field) args=(--program 0 --close "$6") ;;
     midi-light|edit-screen) args=(--program 0) ;;
     edit-keys) args=(--program 40) ;;
     # The default record: module 1 alone, both outputs at 100 %.
@@ -213,6 +216,25 @@ if [ "$test" = inner ]; then
         [ "${n#bad}" = "$n" ] && [ "$n" = "$v" ] || fail "$click: $(edits $m)"
       done
       ;;
+    typing-row|typing-field)
+      # A character typed and left there: the field's editor stays open (its
+      # label modal) when the host closes. The slider section's value row of
+      # slider 1, or module 1's amount on the edit screen.
+      if [ $scenario = typing-row ]; then
+        at="445 127" box="50 24 420 115"
+      else
+        xdotool mousemove 389 33 click 1
+        sleep 0.5; shoot
+        at="150 201" box="44 18 130 192"
+      fi
+      cp shot.png before.png
+      if [ $scenario = typing-row ]; then xdotool mousemove $at click 1; else xdotool mousemove $at click --repeat 2 --delay 80 1; fi
+      sleep 0.3
+      xdotool type 7
+      sleep 0.3; shoot; cp shot.png typing.png
+      read -r w h x y <<<"$box"
+      [ "$(differ before.png typing.png $w $h $x $y $x $y)" != 0 ] || fail "no field editor opened at $at"
+      ;;
     missing-art)
       cp shot.png dialog.png
       # The dialog's box in the window's middle, over the window's colour
@@ -253,6 +275,17 @@ fi
 
 case $test in
   opens|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits) use=$bundle ;;
+  close-typing|unload-typing)
+    # The unload crashed in most tries, not in all: several of each field.
+    close=editor
+    [ $test = unload-typing ] && close=unload
+    for where in row field row row field row row field; do
+      xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" inner "$guihost" "$bundle" "$work" "typing-$where" $close \
+        || exit 1
+    done
+    echo "PASS: $test"
+    exit 0
+    ;;
   missing-art)
     # A copy of the bundle without its artwork.
     rm -rf art-less.vst

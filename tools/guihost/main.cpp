@@ -58,8 +58,10 @@ int reportXError(Display* display, XErrorEvent* error)
 void usage()
 {
     std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]... [--cc C=V]...\n"
-                         "                       [--play sine:FREQ:AMP]\n"
+                         "                       [--play sine:FREQ:AMP] [--close editor|unload]\n"
                          "Opens the editor in an X window for S seconds (default 5), or until SIGTERM.\n"
+                         "At the end the host closes the editor and unloads; with --close unload it\n"
+                         "unloads with the editor still open, as a careless host does.\n"
                          "--play feeds a stereo sine through the plug-in on a second thread at real-time pace.\n"
                          "Each edit the plug-in reports (begin, automate, end) is printed as it comes. On SIGUSR1\n"
                          "the host sets the --param values again and, without --play, sends each MIDI\n"
@@ -119,6 +121,7 @@ int main(int argc, char** argv)
     std::vector<std::pair<int, float>> params;
     std::vector<MidiEventSpec> controllers;
     bool playing = false;
+    bool closeEditorFirst = true;
     Sine sine;
     for (int i = 2; i < argc; ++i)
     {
@@ -145,6 +148,8 @@ int main(int argc, char** argv)
         }
         else if (arg == "--play" && parseSine(value, sine))
             playing = true;
+        else if (arg == "--close" && (value == "editor" || value == "unload"))
+            closeEditorFirst = value == "editor";
         else
         {
             usage();
@@ -244,7 +249,8 @@ int main(int argc, char** argv)
 
     // What the window left selected, for the tests that type into it.
     std::printf("program %d\n", int(host.dispatch(effGetProgram)));
-    host.dispatch(effEditClose);
+    if (closeEditorFirst)
+        host.dispatch(effEditClose);
     running.store(false);
     if (player.joinable())
         player.join();

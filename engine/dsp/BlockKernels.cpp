@@ -102,19 +102,6 @@ bool blockFinite(float* __restrict y, uint64_t n)
 
 // ---- the stages of one sample, for the general kernels ----
 
-KORVANE_LOOP_STAGE void DspState::scheduledClock()
-{
-    ModRuntime& rt = *runtime;
-    rt.writePos += 1;
-    writePosF += 1.0f;
-    if (int64_t(rt.writePos) > lineLength - 1)
-    {
-        rt.writePos -= uint64_t(lineLength);
-        writePosF = float(rt.writePos);
-    }
-}
-
-
 KORVANE_LOOP_STAGE float DspState::scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k)
 {
     const int64_t m = p.m;
@@ -381,7 +368,7 @@ void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch,
             for (int64_t ch = 0; ch < nch; ++ch)
                 rt.panSum[m][ch] = 0.0f;
         if (p.delay)
-            scheduledClock();
+            advanceClock();
     }
     for (int64_t ch = 0; ch < nch; ++ch)
         rt.panSum[m][ch] = 0.0f;
@@ -650,7 +637,7 @@ void DspState::runGroup(const BlockPlan::Group& group, uint64_t n, int64_t nch, 
             else
                 cutDelayWrite(p, step.entry, i);
         }
-        scheduledClock();
+        advanceClock();
     }
     rt.writePos = writePos;
     writePosF = writePosFloat;
@@ -748,5 +735,5 @@ void DspState::runSchedule(uint64_t n, int64_t nch, const StepConstants& k)
         }
     }
     for (uint64_t i = 0; i < n; ++i)
-        scheduledClock();
+        advanceClock();
 }

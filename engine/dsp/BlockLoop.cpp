@@ -244,18 +244,6 @@ KORVANE_LOOP_STAGE float DspState::moduleStep(const ModulePlan& p, int64_t ch, i
     return processStage(p, ch, receiveStage(p, ch, sourceStage(p, ch, si, k)), si, k);
 }
 
-KORVANE_LOOP_STAGE void DspState::advanceClock()
-{
-    ModRuntime& rt = *runtime;
-    rt.writePos += 1;
-    writePosF += 1.0f;
-    if (int64_t(rt.writePos) > lineLength - 1)
-    {
-        rt.writePos -= uint64_t(lineLength);
-        writePosF = float(rt.writePos);
-    }
-}
-
 void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const StepConstants& k)
 {
     const PresetRecord& rec = *currentRecord;

@@ -383,7 +383,6 @@ public:
     float scheduledSource(const ModulePlan& p, int64_t ch, int64_t si, const StepConstants& k);
     void scheduledSend(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, float sampleRate);
     void scheduledOutput(const ModulePlan& p, int64_t q, int64_t ch, float y, uint64_t i, int64_t nch);
-    void scheduledClock();
     // The sum of every module's output for each channel and sample of the
     // block, in module order (blockSize samples each), and the limiter's
     // per-sample peaks and gains (blockSize).

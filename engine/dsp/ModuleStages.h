@@ -1,6 +1,6 @@
 #pragma once
-// The process stage of a planned module and its overflow test, shared by
-// the sample loop and the block schedule's kernels. Defined here, inline,
+// The process stage of a planned module, its overflow test and the write
+// position's step, shared by the sample loop and the block schedule's kernels. Defined here, inline,
 // because both run it for each module, channel and sample.
 
 #include <cfloat>
@@ -55,4 +55,16 @@ KORVANE_LOOP_STAGE float DspState::passFinite(float y)
         nonFiniteSeen = true;
     }
     return y;
+}
+
+KORVANE_LOOP_STAGE void DspState::advanceClock()
+{
+    ModRuntime& rt = *runtime;
+    rt.writePos += 1;
+    writePosF += 1.0f;
+    if (int64_t(rt.writePos) > lineLength - 1)
+    {
+        rt.writePos -= uint64_t(lineLength);
+        writePosF = float(rt.writePos);
+    }
 }

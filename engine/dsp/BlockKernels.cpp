@@ -85,19 +85,6 @@ void tapReadsAcross(const float* line, uint64_t mask, uint64_t wp, float d, floa
     }
 }
 
-// The overflow test over a block; true when something overflowed.
-bool blockFinite(float* __restrict y, uint64_t n)
-{
-    bool overflow = false;
-    for (uint64_t i = 0; i < n; ++i)
-    {
-        const float v = y[i];
-        const bool over = !(std::fabs(v) <= FLT_MAX);
-        overflow |= over;
-        y[i] = over ? 0.0f : v;
-    }
-    return overflow;
-}
 } // namespace
 
 // ---- the stages of one sample, for the general kernels ----

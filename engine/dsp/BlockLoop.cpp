@@ -259,22 +259,10 @@ void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const
     const bool received = rec.ampModInputs[m][0] != 0 || rec.ampModInputs[m][1] != 0;
     if (p.inputSource && !p.process && !p.send[0] && !p.send[1] && !received)
     {
-        // The input as the block path left it: only the overflow test, in a
-        // loop the compiler can vectorise.
+        // The input as the block path left it: only the overflow test.
         for (int64_t ch = 0; ch < p.channels; ++ch)
-        {
-            float* buf = blockBuffers[m][ch];
-            bool overflow = false;
-            for (uint64_t i = 0; i < n; ++i)
-            {
-                const float y = buf[i];
-                const bool over = !(std::fabs(y) <= FLT_MAX);
-                overflow |= over;
-                buf[i] = over ? 0.0f : y;
-            }
-            if (overflow)
+            if (blockFinite(blockBuffers[m][ch], n))
                 nonFiniteSeen = true;
-        }
         return;
     }
 

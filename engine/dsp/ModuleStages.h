@@ -11,6 +11,21 @@
 #include "engine/dsp/DspState.h"
 #include "engine/dsp/FilterStep.h"
 
+// The overflow test over a block, in a loop the compiler can vectorise;
+// true when something overflowed.
+inline bool blockFinite(float* __restrict y, uint64_t n)
+{
+    bool overflow = false;
+    for (uint64_t i = 0; i < n; ++i)
+    {
+        const float v = y[i];
+        const bool over = !(std::fabs(v) <= FLT_MAX);
+        overflow |= over;
+        y[i] = over ? 0.0f : v;
+    }
+    return overflow;
+}
+
 KORVANE_LOOP_STAGE float DspState::processStage(const ModulePlan& p, int64_t ch, float y, int64_t si, const StepConstants& k)
 {
     const int64_t m = p.m;

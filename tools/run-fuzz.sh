@@ -15,7 +15,21 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$jobs" --target fuzz_state_chunk
 # New inputs go to a scratch corpus; the committed seeds are only read.
 mkdir -p "$build/fuzz-corpus"
+# Earlier findings would be taken for this run's.
+rm -f "$build"/crash-* "$build"/leak-* "$build"/timeout-* "$build"/oom-*
 # stdout is closed: loading odd presets prints slider-range diagnostics.
+status=0
 "$build/tests/fuzz/fuzz_state_chunk" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/" \
-  "$build/fuzz-corpus" tests/fuzz/corpus
+  "$build/fuzz-corpus" tests/fuzz/corpus || status=$?
+if [ "$status" -ne 0 ]; then
+  # A CI clone is gone with its artifact: the log carries the input itself.
+  for input in "$build"/crash-* "$build"/leak-* "$build"/timeout-* "$build"/oom-*; do
+    [ -f "$input" ] || continue
+    name=$(basename "$input")
+    echo "fuzz finding: $name, $(stat -c %s "$input") bytes. Replay it from the repository root (after"
+    echo "KORVANE_FUZZ_SECONDS=1 bash tools/run-fuzz.sh has built the fuzzer) with:"
+    echo "  echo '$(base64 -w 0 "$input")' | base64 -d > $name.chunk && $build/tests/fuzz/fuzz_state_chunk $name.chunk"
+  done
+fi
+exit "$status"

@@ -398,13 +398,7 @@ void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float p
             frequencyNow = f;
             const float ph = reducePhase(phase[ch] + f * phaseStep);
             phase[ch] = ph;
-            const uint32_t bits = oscillator::phaseBits(ph);
-            if (bits != memo.phaseBits)
-            {
-                memo.phaseBits = bits;
-                memo.value = lfoSine(anchor[ch], ph);
-            }
-            const float sum = float(double(timeSum[ch]) + depth * memo.value);
+            const float sum = lfoDelaySum(memo, anchor[ch], ph, timeSum[ch], depth);
             source[ch][i] = 0.0f;
             // The delay time of the step: the sum scales the time and is
             // cleared.

@@ -83,7 +83,8 @@ public:
     // for ch < nch; any process without one leaves the buffers as copied.
     void processBlockRate(int64_t m, int64_t n, int64_t nch, float invSr);
     // Step 6 of processSamples: pitchWindow (25 ms), then minLag/maxLag of
-    // every module whose process is PitchTrack, on or off.
+    // every module whose process is PitchTrack, on or off, and the shortest
+    // countdown between its searches that the audio thread can afford.
     void computeLagRanges(float sampleRate);
     // For advanceOscPhase: the quantized frequency for f (the caller stores
     // it in oscFrequency), and the warped phase the waveform reads (consumes
@@ -174,6 +175,7 @@ public:
     float writePosF = 0.0f;
     int64_t minLag[kModuleCount] = {};
     int64_t maxLag[kModuleCount] = {};
+    float searchIntervalFloor[kModuleCount] = {};
     uint64_t clipped = 0;
     uint64_t clipIndicator = 0;
     float oscFrequency = 0.0f;
@@ -404,10 +406,13 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         float value = 0.0f;
     };
+    // The Sine LFO's memo: the value may be the anchor's series (exact
+    // false) until a sum it feeds needs the plain sine.
     struct LfoMemo
     {
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
+        bool exact = false;
     };
     // Per module and channel, the phase the Sine LFO's sine is stepped from
     // with a short series (lfoSine in Sources.h), its sine and cosine; a NaN

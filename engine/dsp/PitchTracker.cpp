@@ -291,7 +291,11 @@ public:
     LagSearch(DspState& dsp, const float* line, uint64_t mask, bool filled, int64_t p, int64_t lo, int64_t hi)
         : table(dsp.amdfTable), line(line), mask(mask), filled(filled), p(p), window(dsp.pitchWindow), lo(lo), hi(hi)
     {
-        coarseLags = hi > lo ? (hi - lo + 3) / 4 : 0;
+        // An empty or inverted range has no lag to search, and its region
+        // below would reach before the samples the line holds.
+        if (hi <= lo)
+            return;
+        coarseLags = (hi - lo + 3) / 4;
         coarseRows = window / 4 + 1;
         groupLanes = kWideLanes ? kWideCoarseLanes : kCoarseLanes;
         // Every sample the sums read, x(base) .. x(p), as one run: the line
@@ -461,6 +465,24 @@ private:
     float* back = nullptr;
 };
 
+// What one search over lags lo .. hi - 1 with a window of W samples costs,
+// in differences taken: the coarse rows of every fourth lag, and the three
+// fine blocks of eight lags at full resolution.
+int64_t searchTerms(int64_t lo, int64_t hi, int64_t window)
+{
+    if (hi <= lo || window < 0)
+        return 0;
+    return (hi - lo + 3) / 4 * (window / 4 + 1) + kFineBlocks * kFineLanes * (window + 1);
+}
+
+// Differences per second of audio that one tracker's channel may take. At
+// about 0.05 ns a difference in the eight-lane sums this is half a percent
+// of a core, so eight stereo trackers searching their whole range stay
+// under a tenth of real time. The searches factory programs make (every
+// 20 to 40 ms over at most the 1 to 25 ms range) cost less at every rate up
+// to 256 kHz, so their countdowns never reach the floor.
+constexpr double kSearchTermsPerSecond = 1.0e8;
+
 // The first of count values, newest first, with at most limit values
 // greater and at most limit smaller than itself; 0 when none has.
 int64_t median(const int64_t* values, int count, int limit)
@@ -561,6 +583,10 @@ __attribute__((noinline)) float analyse(DspState& dsp, int64_t m, int64_t ch, co
         const float c = v + interval;
         rt.holdCountdown[m][ch] = c < 0.0f ? 0.0f : c;
     }
+    // A short or broken interval waits as long as the search costs.
+    const float floor = searches ? dsp.searchIntervalFloor[m] : 0.0f;
+    if (!(rt.holdCountdown[m][ch] >= floor))
+        rt.holdCountdown[m][ch] = floor;
     rec.trackedFreq[m][ch] = est;
     return est * twoOverSr;
 }
@@ -593,6 +619,7 @@ void DspState::computeLagRanges(float sampleRate)
             lo = 0;
         maxLag[m] = hi;
         minLag[m] = lo;
+        searchIntervalFloor[m] = float(double(searchTerms(lo, hi, pitchWindow)) * double(sampleRate) / kSearchTermsPerSecond);
     }
 }
 

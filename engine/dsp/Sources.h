@@ -49,8 +49,13 @@ inline float farPhaseRemainder(float p)
 
 // How far the Sine LFO's phase may move from its anchor before the anchor's
 // sine and cosine are taken afresh; within it the series below is accurate
-// to well under a unit in the last place of a double.
+// to a few units in the last place of a double.
 constexpr double kLfoSeriesReach = 1.0 / 64.0;
+// A bound on |series - std::sin| within that reach: the anchor's sine and
+// cosine, the correction's few roundings and the library's own error are
+// each within 2^-52 of the true values; the truncated terms are below
+// 2^-70. Taken a thousand times over.
+constexpr double kLfoSeriesError = 0x1p-40;
 
 // sin(anchor + d) from the anchor's sine and cosine: the slow LFO moves a
 // little each sample, and a full double sine per sample is most of a
@@ -65,11 +70,13 @@ inline double sineNearAnchor(double s, double c, double d)
 }
 } // namespace oscillator
 
-// The Sine LFO's double-precision sine at phase p, from the channel's anchor.
-KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
+// The Sine LFO's sine at phase p, from the channel's anchor: the plain
+// double sine when the anchor is taken afresh (exact), else its series.
+KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p, bool& exact)
 {
     const double d = double(p) - anchor.phase;
-    if (!(std::fabs(d) <= oscillator::kLfoSeriesReach))
+    exact = !(std::fabs(d) <= oscillator::kLfoSeriesReach);
+    if (exact)
     {
         anchor.phase = double(p);
         anchor.sine = std::sin(anchor.phase);
@@ -77,6 +84,33 @@ KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
         return anchor.sine;
     }
     return oscillator::sineNearAnchor(anchor.sine, anchor.cosine, d);
+}
+
+// The Sine LFO's delay sum, float(sum + depth * sin(p)) in double with the
+// plain double sine. The series stands in for the sine only where it
+// proves the same float: every double the plain sine could give lies in
+// an interval around the series' sum that rounds to one float; otherwise
+// the memo takes the plain sine, for the other channel too.
+KORVANE_LOOP_STAGE float lfoDelaySum(DspState::LfoMemo& memo, DspState::LfoAnchor& anchor, float p, float sum,
+                                     double depth)
+{
+    const uint32_t bits = oscillator::phaseBits(p);
+    if (bits != memo.phaseBits)
+    {
+        memo.phaseBits = bits;
+        memo.value = lfoSine(anchor, p, memo.exact);
+    }
+    const double r = double(sum) + depth * memo.value;
+    if (memo.exact)
+        return float(r);
+    // The product's and the sum's roundings move r by at most a few units
+    // of its last place, within the margin's second term.
+    const double margin = std::fabs(depth) * oscillator::kLfoSeriesError + (std::fabs(r) + std::fabs(depth)) * 0x1p-48;
+    if (float(r - margin) == float(r + margin))
+        return float(r);
+    memo.value = std::sin(double(p));
+    memo.exact = true;
+    return float(double(sum) + depth * memo.value);
 }
 
 KORVANE_LOOP_STAGE float DspState::reducePhase(float p)
@@ -203,14 +237,8 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
     case kSourceSineLfo:
     {
         const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
-        const uint32_t bits = oscillator::phaseBits(p);
-        if (bits != lfoMemo[m].phaseBits)
-        {
-            lfoMemo[m].phaseBits = bits;
-            lfoMemo[m].value = lfoSine(lfoAnchor[m][ch], p);
-        }
         float& sum = runtime->delayModSum[m][ch];
-        sum = float(double(sum) + double(rec.phaseOffset[m]) * lfoMemo[m].value);
+        sum = lfoDelaySum(lfoMemo[m], lfoAnchor[m][ch], p, sum, double(rec.phaseOffset[m]));
         return 0.0f;
     }
 

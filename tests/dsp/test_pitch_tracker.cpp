@@ -453,3 +453,107 @@ TEST(PitchTrackerInBlocks, EstimateFollowsTheInputAndDrivesADelay)
         EXPECT_NEAR(f->dsp.delayOffset[1], 44100.0 / p.freq, 0.01 * 44100.0 / p.freq);
     }
 }
+
+// Whatever periods a record holds, the searches read only the samples the
+// window and the lag range reach (the sanitized build checks the reads at
+// the line's and the scratch's first sample), a range left empty or
+// inverted finds no candidate, and any other range finds what the plain
+// search finds.
+TEST(PitchTracker, EveryPeriodBoundStaysInsideItsSamples)
+{
+    const int64_t kLine = int64_t(1) << 15;
+    for (const float rate : {44100.0f, 192000.0f})
+    {
+        const int32_t window = int32_t(0.025f * rate);
+        const int32_t table = int32_t(kAmdfTableSize);
+        const int32_t bounds[] = {0, 1, 4, 5, -1, -300, INT32_MIN, window - 1, window, window + 1, table - 1, table,
+                                  table + 1, INT32_MAX};
+        for (const int32_t minP : bounds)
+            for (const int32_t maxP : bounds)
+            {
+                SCOPED_TRACE(testing::Message() << rate << " Hz, periods " << minP << " to " << maxP);
+                auto f = tracker(kSourceNoise, minP, maxP, 0.0f, 512, kLine);
+                for (int64_t j = 0; j < kAmdfTableSize; ++j)
+                    f->dsp.amdfTable[j] = NAN;
+                f->dsp.computeLagRanges(rate);
+                const int64_t lo = f->dsp.minLag[0];
+                const int64_t hi = f->dsp.maxLag[0];
+                ASSERT_GE(lo, 0);
+                ASSERT_LE(hi, kAmdfTableSize);
+                float* line = f->dsp.delayLines[0][0];
+                for (int64_t j = 0; j < kLine; ++j)
+                    line[j] = float((j * 2654435761u) % 1000) / 500.0f - 1.0f;
+                // One analysis with the sample at p just written.
+                const auto analyseAt = [&](int64_t p, bool filled) {
+                    f->rt.writePos = uint64_t(p);
+                    f->rt.lineFilled[0][0] = filled ? 1 : 0;
+                    f->rt.holdCountdown[0][0] = 0.0f;
+                    f->startBlock(512);
+                    f->dsp.processSample(0, 0, line[p], 0, 1.0f / rate, 2.0f / rate, rate);
+                };
+                // An unfilled line's first sample: the region lies before it,
+                // copied into the scratch.
+                analyseAt(0, false);
+                if (hi <= lo)
+                {
+                    EXPECT_EQ(f->rt.lagHistory[0][0][0], 0) << "no candidate";
+                    for (int64_t j = 0; j < kAmdfTableSize; ++j)
+                        ASSERT_TRUE(std::isnan(f->dsp.amdfTable[j])) << "lag " << j << " searched";
+                }
+                else
+                {
+                    const PlainSearch plain = plainSearch(line, f->dsp.lineMask, false, 0, f->dsp.pitchWindow, lo, hi);
+                    EXPECT_EQ(f->rt.lagHistory[0][0][0], plain.best);
+                }
+                // Around the sample from which the region lies in the line
+                // itself, starting at its first sample.
+                const int64_t reach = f->dsp.pitchWindow + std::max<int64_t>(hi, 0);
+                for (int64_t s = 0; s <= 160; s += 8)
+                    analyseAt(reach + s, true);
+                analyseAt(kLine - 1, true);
+            }
+    }
+}
+
+// Analyses every sample over the whole lag range would take several times
+// real time at high rates: the countdown waits at least as long as the
+// search costs, while the intervals factory programs use keep their cadence.
+TEST(PitchTracker, SearchIntervalHasAFloorFromItsCost)
+{
+    struct Case { const char* name; float rate; uint16_t source; float interval; bool floored; };
+    const Case cases[] = {
+        {"interval 0, whole range, 44.1 kHz", 44100.0f, kSourceLeftIn, 0.0f, true},
+        {"interval 0, whole range, 192 kHz", 192000.0f, kSourceNoise, 0.0f, true},
+        {"NaN interval", 96000.0f, kSourceStereoIn, NAN, true},
+        {"20 ms at 44.1 kHz", 44100.0f, kSourceLeftIn, 0.02f * 44100.0f, false},
+        {"20 ms at 96 kHz", 96000.0f, kSourceLeftIn, 0.02f * 96000.0f, false},
+        {"20 ms at 192 kHz", 192000.0f, kSourceNoise, 0.02f * 192000.0f, false},
+        {"an oscillator's analysis costs no search", 192000.0f, kSourceSine, 0.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto f = tracker(c.source, 0, 0, c.interval, 512, int64_t(1) << 15);
+        f->dsp.computeLagRanges(c.rate);
+        const float floor = f->dsp.searchIntervalFloor[0];
+        EXPECT_GT(floor, 0.0f);
+        std::vector<int64_t> analyses;
+        run(*f, c.rate, 512, 40, [](int64_t t) { return float(t % 97) / 97.0f - 0.5f; },
+            [&](int64_t t, float) {
+                if (f->rt.holdCountdown[0][0] != 0.0f && f->rt.holdCountdown[0][0] == std::max(floor, c.interval))
+                    analyses.push_back(t);
+                else if (c.source == kSourceSine && f->rt.holdCountdown[0][0] == 0.0f)
+                    analyses.push_back(t);
+            });
+        ASSERT_GE(analyses.size(), 3u);
+        const float wait = c.floored ? floor : (c.source == kSourceSine ? 0.0f : c.interval);
+        for (size_t k = 1; k < analyses.size(); ++k)
+        {
+            ASSERT_EQ(analyses[k] - analyses[k - 1], int64_t(std::ceil(wait)) + 1) << "analysis " << k;
+        }
+        if (!c.floored && c.source != kSourceSine)
+        {
+            EXPECT_LT(floor, c.interval);
+        }
+    }
+}

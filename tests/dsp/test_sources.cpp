@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -167,7 +168,89 @@ TEST(Sources, SineLfoMovesOwnDelayAndIsSilent)
     rig.rec->oscPhase[0][0] = kPi / 2;
     rig.rt->delayModSum[0][0] = 0.5f;
     EXPECT_EQ(rig.dsp->sourceValue(0, 0, 0, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(rig.rt->delayModSum[0][0], float(0.5 + double(0.02f) * std::sin(double(kPi / 2))));
+    EXPECT_EQ(rig.rt->delayModSum[0][0], float(0.5 + double(0.02f) * std::sin(double(kPi / 2))));
+}
+
+// The Sine LFO's delay sum is float(sum + depth * sin(p)) with the library's
+// double sine, bit for bit, however the sine is stepped: at slow and fast
+// rates, shallow and deep, with sums already standing, both channels at one
+// phase (sharing a sine) or apart.
+TEST(Sources, SineLfoDelaySumIsThePlainSineBitForBit)
+{
+    struct Case { const char* name; float rate; float frequency; float depth; float rightPhase; float standing; };
+    const Case cases[] = {
+        {"0.5 Hz, depth 0.30183", 44100.0f, 0.5f, 0.301832646f, 0.0f, 0.0f},
+        {"0.5 Hz, depth 0.30183, sums standing", 44100.0f, 0.5f, 0.301832646f, 0.0f, 0.75f},
+        {"7 Hz, depth 1, channels apart", 44100.0f, 7.0f, 1.0f, 1.3f, 0.0f},
+        {"0.1 Hz at 96 kHz, depth 0.02", 96000.0f, 0.1f, 0.02f, 0.0f, 0.25f},
+        {"3.3 Hz at 192 kHz, depth 5", 192000.0f, 3.3f, 5.0f, 2.0f, 0.0f},
+        {"0.013 Hz at 48 kHz, depth 0.001", 48000.0f, 0.013f, 0.001f, 0.0f, 0.0f},
+        {"440 Hz, depth 0.7: the anchor moves every sample", 44100.0f, 440.0f, 0.7f, 0.5f, 0.0f},
+        {"negative depth", 44100.0f, 1.7f, -0.45f, 0.0f, -0.3f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DspRig rig;
+        rig.module(0, kSourceSineLfo, true, true, c.frequency);
+        rig.rec->phaseOffset[0] = c.depth;
+        rig.rec->oscPhase[0][1] = c.rightPhase;
+        const float step = 6.2831855f / c.rate;
+        uint32_t noise = 99u;
+        for (int k = 0; k < 40000; ++k)
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                noise = noise * 1664525u + 1013904223u;
+                const float sum = c.standing == 0.0f ? 0.0f : c.standing * float(int32_t(noise)) * 0x1p-31f;
+                rig.rt->delayModSum[0][ch] = sum;
+                rig.dsp->sourceValue(0, ch, 0, step);
+                const double sine = std::sin(double(rig.rec->oscPhase[0][ch]));
+                const float expected = float(double(sum) + double(c.depth) * sine);
+                ASSERT_EQ(std::bit_cast<uint32_t>(rig.rt->delayModSum[0][ch]), std::bit_cast<uint32_t>(expected))
+                    << "sample " << k << ", channel " << ch << ": " << rig.rt->delayModSum[0][ch] << " for " << expected;
+            }
+    }
+}
+
+// The same through whole blocks: a Sine LFO sweeping its own delay, fed by
+// a stereo input, takes each sample's delay from the plain sine, sample by
+// sample and on the block schedule (a delay longer than the block).
+TEST(Sources, SineLfoSweepsItsDelayByThePlainSine)
+{
+    struct Case { const char* name; float time; uint64_t block; };
+    const Case cases[] = {
+        {"40-sample delay, every sample", 40.0f, 1},
+        {"600-sample delay, 64-frame blocks", 600.0f, 64},
+    };
+    const float depth = 0.301832646f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DspRig rig(int64_t(c.block));
+        rig.module(0, kSourceStereoIn, false, false);
+        rig.route(0, 0, kModMix, 1, 1.0f);
+        rig.module(1, kSourceSineLfo, true, true, 0.5f);
+        rig.rec->processType[1] = kProcessDelay;
+        rig.rec->timeSamples[1] = c.time;
+        rig.rec->phaseOffset[1] = depth;
+        int checked = 0;
+        for (uint64_t done = 0; done < 30000; done += c.block)
+        {
+            std::vector<std::vector<float>> in(2, std::vector<float>(c.block));
+            for (uint64_t i = 0; i < c.block; ++i)
+            {
+                in[0][i] = std::sin(0.01f * float(done + i));
+                in[1][i] = std::cos(0.013f * float(done + i));
+            }
+            rig.run(in);
+            // The block's last delay, channel 1's.
+            const float sum = float(0.0 + double(depth) * std::sin(double(rig.rec->oscPhase[1][1])));
+            ASSERT_EQ(std::bit_cast<uint32_t>(rig.dsp->delayOffset[1]), std::bit_cast<uint32_t>(sum * c.time))
+                << "block ending at " << done + c.block;
+            ++checked;
+        }
+        EXPECT_GT(checked, 400);
+    }
 }
 
 // Input sources as heard at the output: one module, heard on the outputs of

@@ -2,7 +2,9 @@
 // the engine writes, the wide layout, variants it accepts and ones it refuses.
 // Usage: make_seed_corpus <dir>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "../engine/ChunkTestSupport.h"
@@ -88,6 +90,31 @@ int main(int argc, char** argv)
         Chunk c = preset;
         putBig32(c, 24, 3000);
         seeds.push_back({"map-past-end.chunk", c});
+    }
+
+    // A pitch tracker's record with extreme periods and intervals: ranges
+    // left empty or inverted, bounds far outside the window, and intervals
+    // that would analyse every sample.
+    {
+        struct Variant { const char* name; int32_t minPeriod; int32_t maxPeriod; float interval; };
+        const Variant variants[] = {
+            {"pitch-inverted-range.chunk", 0, 10, 882.0f},
+            {"pitch-min-above-max.chunk", 2, 3, 882.0f},
+            {"pitch-negative-max.chunk", 147, -5, 882.0f},
+            {"pitch-extreme-periods.chunk", INT32_MAX, INT32_MIN, 882.0f},
+            {"pitch-interval-zero.chunk", 0, 0, 0.0f},
+            {"pitch-interval-nan.chunk", 1, 0, __builtin_nanf("")},
+        };
+        for (const Variant& v : variants)
+        {
+            e->selectProgram(248, 1);
+            // No slider sets the periods again when the chunk is loaded.
+            std::memset(e->currentRecord->sliderTarget, 0, sizeof(e->currentRecord->sliderTarget));
+            e->currentRecord->pitchMinPeriod[0] = v.minPeriod;
+            e->currentRecord->pitchMaxPeriod[0] = v.maxPeriod;
+            e->currentRecord->pitchInterval[0] = v.interval;
+            seeds.push_back({v.name, exportChunk(*e, true)});
+        }
     }
 
     for (const Seed& s : seeds)

@@ -1,4 +1,4 @@
-// Plays every factory program, and two synthetic worst cases, on a fixed
+// Plays every factory program, and synthetic worst cases, on a fixed
 // test signal at 44.1 kHz (--rate) stereo in 512-sample blocks and prints the
 // real-time factor and nanoseconds per sample frame of the block loop.
 //
@@ -192,17 +192,19 @@ void allModulating(PresetRecord& r)
     r.power[7] = 1.5f;
 }
 
-// Eight pitch trackers on the input, analysing every `interval` samples.
-void eightTrackers(PresetRecord& r, float interval)
+// Eight pitch trackers on the input (or on noise), analysing every
+// `interval` samples over periods minPeriod to maxPeriod (0: the whole range).
+void eightTrackers(PresetRecord& r, float interval, int32_t minPeriod = 40, int32_t maxPeriod = 800,
+                   uint16_t source = kSourceStereoIn)
 {
     clearModules(r);
     for (int m = 0; m < kModuleCount; ++m)
     {
         r.moduleOn[m] = 1;
-        r.sourceType[m] = kSourceStereoIn;
+        r.sourceType[m] = source;
         r.processType[m] = kProcessPitchTrack;
-        r.pitchMinPeriod[m] = 40;
-        r.pitchMaxPeriod[m] = 800;
+        r.pitchMinPeriod[m] = minPeriod;
+        r.pitchMaxPeriod[m] = maxPeriod;
         r.pitchInterval[m] = interval;
         r.outLevel[m][0] = r.outLevel[m][1] = 0.1f;
     }
@@ -327,6 +329,11 @@ int main(int argc, char** argv)
         worst.push_back(play(engine, "eight modules, all modulating", sigL, sigR));
         selectSynthetic(engine, kLastProgram, [](PresetRecord& r) { eightTrackers(r, 100.0f); });
         worst.push_back(play(engine, "eight pitch trackers, analysis every 101 samples", sigL, sigR));
+        // The costliest records a tracker allows: no interval, every lag.
+        selectSynthetic(engine, kLastProgram, [](PresetRecord& r) { eightTrackers(r, 0.0f, 0, 0); });
+        worst.push_back(play(engine, "eight trackers, interval 0, whole range", sigL, sigR));
+        selectSynthetic(engine, kLastProgram, [](PresetRecord& r) { eightTrackers(r, 0.0f, 1, 0, kSourceNoise); });
+        worst.push_back(play(engine, "eight trackers on noise, interval 0, from 5", sigL, sigR));
     }
 
     if (!quiet)
@@ -360,6 +367,14 @@ int main(int argc, char** argv)
     for (const Result& r : worst)
         std::printf("%-50s %10.1fx %9.1f ns/frame  %016llx\n", r.name.c_str(), r.realTime, r.nsPerFrame,
                     static_cast<unsigned long long>(r.checksum));
+    // The share of real time an audio thread spends on the costliest
+    // tracker record (the rows named "eight trackers").
+    double trackerShare = 0.0;
+    for (const Result& r : worst)
+        if (r.name.rfind("eight trackers", 0) == 0)
+            trackerShare = std::max(trackerShare, 1.0 / r.realTime);
+    if (trackerShare > 0.0)
+        std::printf("costliest pitch-tracker record at %.1f kHz: %.3f of real time\n", gRate / 1000.0f, trackerShare);
 
     std::vector<Result> all = programs;
     all.insert(all.end(), worst.begin(), worst.end());

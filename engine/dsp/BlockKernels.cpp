@@ -2,6 +2,7 @@
 // step for one sample in each of its phases, the replay of recorded sends,
 // and the run of the groups in order with the carry and the output sums.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -365,41 +366,51 @@ void DspState::moduleBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch,
         recordPlainSends(p, q, ch, n);
 }
 
-void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep)
+template <int Channels>
+void DspState::lfoDelayReadsFor(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep)
 {
     PresetRecord& rec = *currentRecord;
     ModRuntime& rt = *runtime;
     const int64_t m = p.m;
-    const int64_t channels = p.channels;
     const uint64_t wp = rt.writePos;
     const uint64_t mask = lineMask;
     const float frequency = rec.frequency[m];
     const double depth = double(rec.phaseOffset[m]);
+    const double seriesFloor = oscillator::lfoSeriesFloor(depth);
     const float time = rec.timeSamples[m];
     // The oscillator's and the delay's per-sample state in locals, stored
     // back after the block: the loop's source step of a Sine LFO (its phase,
     // its memo shared by the channels, each channel's anchor) and the delay
-    // time it moves.
-    float phase[kChannelCount] = {rec.oscPhase[m][0], rec.oscPhase[m][1]};
-    float freqMod[kChannelCount] = {rt.freqModSum[m][0], rt.freqModSum[m][1]};
-    float timeSum[kChannelCount] = {rt.delayModSum[m][0], rt.delayModSum[m][1]};
-    LfoAnchor anchor[kChannelCount] = {lfoAnchor[m][0], lfoAnchor[m][1]};
+    // time it moves. The source itself is silent.
+    float phase[Channels];
+    float freqMod[Channels];
+    float timeSum[Channels];
+    LfoAnchor anchor[Channels];
+    const float* line[Channels];
+    float* out[Channels];
+    for (int ch = 0; ch < Channels; ++ch)
+    {
+        phase[ch] = rec.oscPhase[m][ch];
+        freqMod[ch] = rt.freqModSum[m][ch];
+        timeSum[ch] = rt.delayModSum[m][ch];
+        anchor[ch] = lfoAnchor[m][ch];
+        line[ch] = p.line[ch];
+        out[ch] = blockBuffers[m][ch];
+        std::fill_n(schedule.sourceValues[q][ch], n, 0.0f);
+    }
     LfoMemo memo = lfoMemo[m];
     float frequencyNow = oscFrequency;
     float offset = delayOffset[m];
-    const float* line[kChannelCount] = {p.line[0], p.line[1]};
-    float* out[kChannelCount] = {blockBuffers[m][0], blockBuffers[m][1]};
-    float* source[kChannelCount] = {schedule.sourceValues[q][0], schedule.sourceValues[q][1]};
     for (uint64_t i = 0; i < n; ++i)
-        for (int64_t ch = 0; ch < channels; ++ch)
+#pragma GCC unroll 2
+        for (int ch = 0; ch < Channels; ++ch)
         {
             const float f = frequency + freqMod[ch];
             freqMod[ch] = 0.0f;
             frequencyNow = f;
             const float ph = reducePhase(phase[ch] + f * phaseStep);
             phase[ch] = ph;
-            const float sum = lfoDelaySum(memo, anchor[ch], ph, timeSum[ch], depth);
-            source[ch][i] = 0.0f;
+            const float sum = lfoDelaySum(memo, anchor[ch], ph, timeSum[ch], depth, seriesFloor);
             // The delay time of the step: the sum scales the time and is
             // cleared.
             offset = sum * time;
@@ -408,7 +419,7 @@ void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float p
                 offset = -time;
             out[ch][i] = tapRead(line[ch], mask, wp + i, offset + time);
         }
-    for (int64_t ch = 0; ch < channels; ++ch)
+    for (int ch = 0; ch < Channels; ++ch)
     {
         rec.oscPhase[m][ch] = phase[ch];
         rt.freqModSum[m][ch] = freqMod[ch];
@@ -418,6 +429,16 @@ void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float p
     lfoMemo[m] = memo;
     oscFrequency = frequencyNow;
     delayOffset[m] = offset;
+}
+
+void DspState::lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep)
+{
+    // The channel count fixed at compile time: the two channels' steps of a
+    // sample then run one after the other with their state in registers.
+    if (p.channels == 2)
+        lfoDelayReadsFor<2>(p, q, n, phaseStep);
+    else if (p.channels == 1)
+        lfoDelayReadsFor<1>(p, q, n, phaseStep);
 }
 
 bool DspState::sweptBySends(const BlockPlan::Step& step) const

@@ -348,6 +348,8 @@ public:
     void delayReadBlock(const BlockPlan::Step& step, uint64_t n, int64_t nch, const StepConstants& k);
     // delayReadBlock for a delay swept by its own Sine LFO alone.
     void lfoDelayReads(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep);
+    template <int Channels>
+    void lfoDelayReadsFor(const ModulePlan& p, int64_t q, uint64_t n, float phaseStep);
     void delayWriteBlock(const BlockPlan::Step& step, uint64_t n);
     void recordPlainSends(const ModulePlan& p, int64_t q, int64_t ch, uint64_t n);
     // A step's replays as single additions to one sum each (what the send
@@ -406,13 +408,10 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         float value = 0.0f;
     };
-    // The Sine LFO's memo: the value may be the anchor's series (exact
-    // false) until a sum it feeds needs the plain sine.
     struct LfoMemo
     {
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
-        bool exact = false;
     };
     // Per module and channel, the phase the Sine LFO's sine is stepped from
     // with a short series (lfoSine in Sources.h), its sine and cosine; a NaN

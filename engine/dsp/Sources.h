@@ -51,11 +51,6 @@ inline float farPhaseRemainder(float p)
 // sine and cosine are taken afresh; within it the series below is accurate
 // to a few units in the last place of a double.
 constexpr double kLfoSeriesReach = 1.0 / 64.0;
-// A bound on |series - std::sin| within that reach: the anchor's sine and
-// cosine, the correction's few roundings and the library's own error are
-// each within 2^-52 of the true values; the truncated terms are below
-// 2^-70. Taken a thousand times over.
-constexpr double kLfoSeriesError = 0x1p-40;
 
 // sin(anchor + d) from the anchor's sine and cosine: the slow LFO moves a
 // little each sample, and a full double sine per sample is most of a
@@ -68,15 +63,43 @@ inline double sineNearAnchor(double s, double c, double d)
     const double cosDMinusOne = d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0 + d2 * (1.0 / 40320.0))));
     return s + (s * cosDMinusOne + c * sinD);
 }
+
+// Where the series may stand in for the plain sine in a delay sum r =
+// sum + depth * sine. The series and the library's sine (the anchor's
+// sine and cosine, the correction's roundings, the library's own error)
+// lie within 2^-51 of the true sine, taken here 32 times over: 2^-46.
+// Where |r| is at least 2^-12 |depth|, the two sums then lie within
+// |r| 2^-33 (2^20 units of r's last place) of each other, and both round
+// to one float unless r lies that close to a midpoint between floats: the
+// 29 bits a float drops from a double tell. Below, and where r is no
+// normal float or depth is not finite, the plain sine is taken.
+constexpr uint32_t kLfoDroppedMask = (uint32_t(1) << 29) - 1;
+constexpr uint32_t kLfoMidpointReach = uint32_t(1) << 20;
+constexpr uint32_t kLfoMidpointShift = kLfoMidpointReach - (uint32_t(1) << 28);
+
+// The smallest |r| at which the series stands in, for a given depth.
+inline double lfoSeriesFloor(double depth)
+{
+    const double floor = std::fabs(depth) * 0x1p-12;
+    return floor > 0x1p-125 ? floor : 0x1p-125;
+}
+
+// True when every double within the series' reach of r rounds to float(r).
+inline bool lfoSeriesRounds(double r, double floor)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &r, sizeof(bits));
+    const uint32_t fromMidpoint = (uint32_t(bits) + kLfoMidpointShift) & kLfoDroppedMask;
+    const double a = std::fabs(r);
+    return fromMidpoint >= 2 * kLfoMidpointReach && a >= floor && a < 0x1p127;
+}
 } // namespace oscillator
 
-// The Sine LFO's sine at phase p, from the channel's anchor: the plain
-// double sine when the anchor is taken afresh (exact), else its series.
-KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p, bool& exact)
+// The Sine LFO's double-precision sine at phase p, from the channel's anchor.
+KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
 {
     const double d = double(p) - anchor.phase;
-    exact = !(std::fabs(d) <= oscillator::kLfoSeriesReach);
-    if (exact)
+    if (!(std::fabs(d) <= oscillator::kLfoSeriesReach))
     {
         anchor.phase = double(p);
         anchor.sine = std::sin(anchor.phase);
@@ -87,29 +110,22 @@ KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p, bool& ex
 }
 
 // The Sine LFO's delay sum, float(sum + depth * sin(p)) in double with the
-// plain double sine. The series stands in for the sine only where it
-// proves the same float: every double the plain sine could give lies in
-// an interval around the series' sum that rounds to one float; otherwise
-// the memo takes the plain sine, for the other channel too.
+// library's sine: the memo's series where it rounds to the same float,
+// else the plain sine (kept in the memo for the other channel). floor is
+// lfoSeriesFloor(depth).
 KORVANE_LOOP_STAGE float lfoDelaySum(DspState::LfoMemo& memo, DspState::LfoAnchor& anchor, float p, float sum,
-                                     double depth)
+                                     double depth, double floor)
 {
     const uint32_t bits = oscillator::phaseBits(p);
     if (bits != memo.phaseBits)
     {
         memo.phaseBits = bits;
-        memo.value = lfoSine(anchor, p, memo.exact);
+        memo.value = lfoSine(anchor, p);
     }
     const double r = double(sum) + depth * memo.value;
-    if (memo.exact)
-        return float(r);
-    // The product's and the sum's roundings move r by at most a few units
-    // of its last place, within the margin's second term.
-    const double margin = std::fabs(depth) * oscillator::kLfoSeriesError + (std::fabs(r) + std::fabs(depth)) * 0x1p-48;
-    if (float(r - margin) == float(r + margin))
+    if (__builtin_expect(oscillator::lfoSeriesRounds(r, floor), 1))
         return float(r);
     memo.value = std::sin(double(p));
-    memo.exact = true;
     return float(double(sum) + depth * memo.value);
 }
 
@@ -238,7 +254,8 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
     {
         const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
         float& sum = runtime->delayModSum[m][ch];
-        sum = lfoDelaySum(lfoMemo[m], lfoAnchor[m][ch], p, sum, double(rec.phaseOffset[m]));
+        const double depth = double(rec.phaseOffset[m]);
+        sum = lfoDelaySum(lfoMemo[m], lfoAnchor[m][ch], p, sum, depth, oscillator::lfoSeriesFloor(depth));
         return 0.0f;
     }
 

@@ -3,10 +3,22 @@
 # pixels (host-edits: reads what the host was told of the editor's moves;
 # close-typing, unload-typing: the host closes the window, or unloads with it
 # open, while a field is typed into, several times over).
-# usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits|close-typing|unload-typing
-#   GUIHOST BUNDLE WORKDIR
 set -euo pipefail
-test=$1 guihost=$2 bundle=$3 work=$4
+usage() {
+  cat >&2 <<'EOF'
+usage: run-gui-test.sh TEST GUIHOST BUNDLE WORKDIR
+  TEST: opens, missing-art, browser, slider-section, midi-light, edit-screen, edit-keys,
+        question, question-close, host-edits, close-typing or unload-typing
+  for instance, from the repository root after a build:
+    bash tests/gui/run-gui-test.sh opens build/tools/korvane-guihost build/Korvane.vst build/tests/gui/opens
+  The shots and the host's output stay in WORKDIR.
+EOF
+  exit 2
+}
+[ $# -ge 4 ] || usage
+# The test runs in WORKDIR, and again inside xvfb-run: every path made whole first.
+self=$(realpath "$0")
+test=$1 guihost=$(realpath "$2") bundle=$(realpath "$3") work=$(realpath -m "$4")
 mkdir -p "$work"
 cd "$work"
 
@@ -280,7 +292,7 @@ case $test in
     close=editor
     [ $test = unload-typing ] && close=unload
     for where in row field row row field row row field; do
-      xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" inner "$guihost" "$bundle" "$work" "typing-$where" $close \
+      xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$self" inner "$guihost" "$bundle" "$work" "typing-$where" $close \
         || exit 1
     done
     echo "PASS: $test"
@@ -293,6 +305,6 @@ case $test in
     rm -f art-less.vst/Contents/Resources/*.png
     use=$PWD/art-less.vst
     ;;
-  *) echo "unknown test $test"; exit 2 ;;
+  *) echo "unknown test $test" >&2; usage ;;
 esac
-exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" inner "$guihost" "$use" "$work" "$test"
+exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$self" inner "$guihost" "$use" "$work" "$test"

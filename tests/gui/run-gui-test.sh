@@ -278,6 +278,8 @@ if [ "$test" = inner ]; then
   cat host.out
   grep -q "^editor rect 730x460$" host.out || fail "no editor rect line"
   grep -q "^closed OK$" host.out || fail "no closed OK"
+  # The host passes over X errors; the window's own requests raise none.
+  ! grep -q "^X error" host.err || fail "X errors: $(grep "^X error" host.err | sort | uniq -c | tr -s ' \n' ' ')"
   if [ -n "${want_program:-}" ]; then
     grep -q "^program $want_program$" host.out || fail "the program changed: $(grep '^program' host.out)"
   fi

@@ -16,6 +16,10 @@ cmake --build "$build" -j"$jobs" --target fuzz_state_chunk
 # New inputs go to a scratch corpus; the committed seeds are only read.
 mkdir -p "$build/fuzz-corpus"
 # stdout is closed: loading odd presets prints slider-range diagnostics.
+# The log keeps the start, the summary and any finding, without a line per
+# new or reduced input (and the functions each one reached); the fuzzer's
+# status is the script's (pipefail).
 "$build/tests/fuzz/fuzz_state_chunk" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/" \
-  "$build/fuzz-corpus" tests/fuzz/corpus
+  "$build/fuzz-corpus" tests/fuzz/corpus 2>&1 \
+  | sed -uE '/^#[0-9]+[[:space:]]+(NEW|REDUCE|RELOAD|pulse)[[:space:]]/d; /^[[:space:]]+NEW_FUNC\[/d'

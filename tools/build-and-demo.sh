@@ -37,9 +37,10 @@ render() {
 }
 # The echoes fill the silence between the notes, alternating left and right.
 render 30 alternating-echoes
-# Filtered noise moves the chorus delay: the two outputs differ (an L/R
-# correlation of 0.2 to 0.65 from run to run, the input's is 1), the notes
-# sound wider.
+# Filtered noise moves the chorus delay: the two outputs differ, the notes
+# sound wider. The noise is seeded from the clock's second, so the L/R
+# correlation changes from run to run (0.1 to 0.75 in 19 runs of 20; the
+# input's is 1).
 render 22 random-chorus
 # The gate chops each note into a fast rhythm.
 render 9 rhythmic-gate

@@ -2,7 +2,8 @@
 # Builds the state-chunk fuzzer (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in its own build dir and runs it for a bounded
 # time from the committed seeds. Any finding fails the script; the input that
-# caused it is left in the build dir.
+# caused it is left in the build dir and printed in the log, with the command
+# that replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -18,10 +19,14 @@ mkdir -p "$build/fuzz-corpus"
 # Earlier findings would be taken for this run's.
 rm -f "$build"/crash-* "$build"/leak-* "$build"/timeout-* "$build"/oom-*
 # stdout is closed: loading odd presets prints slider-range diagnostics.
+# The log keeps the start, the summary and any finding, without a line per
+# new or reduced input (and the functions each one reached); the fuzzer's
+# status is the script's (pipefail).
 status=0
 "$build/tests/fuzz/fuzz_state_chunk" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/" \
-  "$build/fuzz-corpus" tests/fuzz/corpus || status=$?
+  "$build/fuzz-corpus" tests/fuzz/corpus 2>&1 \
+  | sed -uE '/^#[0-9]+[[:space:]]+(NEW|REDUCE|RELOAD|pulse)[[:space:]]/d; /^[[:space:]]+NEW_FUNC\[/d' || status=$?
 if [ "$status" -ne 0 ]; then
   # A CI clone is gone with its artifact: the log carries the input itself.
   for input in "$build"/crash-* "$build"/leak-* "$build"/timeout-* "$build"/oom-*; do

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${KORVANE_TSAN_BUILD_DIR:-build-tsan}
 seconds=${KORVANE_STRESS_SECONDS:-20}
-jobs=${KORVANE_JOBS:-$(nproc)}
+. tools/build-jobs.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKORVANE_BUILD_PLUGIN=ON -DKORVANE_BUILD_TESTS=OFF -DKORVANE_TSAN=ON

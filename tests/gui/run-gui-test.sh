@@ -3,10 +3,22 @@
 # pixels (host-edits: reads what the host was told of the editor's moves;
 # close-typing, unload-typing: the host closes the window, or unloads with it
 # open, while a field is typed into, several times over).
-# usage: run-gui-test.sh opens|missing-art|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits|close-typing|unload-typing
-#   GUIHOST BUNDLE WORKDIR
 set -euo pipefail
-test=$1 guihost=$2 bundle=$3 work=$4
+usage() {
+  cat >&2 <<'EOF'
+usage: run-gui-test.sh TEST GUIHOST BUNDLE WORKDIR
+  TEST: opens, missing-art, browser, slider-section, midi-light, edit-screen, edit-keys,
+        question, question-close, host-edits, close-typing or unload-typing
+  for instance, from the repository root after a build:
+    bash tests/gui/run-gui-test.sh opens build/tools/korvane-guihost build/Korvane.vst build/tests/gui/opens
+  The shots and the host's output stay in WORKDIR.
+EOF
+  exit 2
+}
+[ $# -ge 4 ] || usage
+# The test runs in WORKDIR, and again inside xvfb-run: every path made whole first.
+self=$(realpath "$0")
+test=$1 guihost=$(realpath "$2") bundle=$(realpath "$3") work=$(realpath -m "$4")
 mkdir -p "$work"
 cd "$work"
 
@@ -266,6 +278,8 @@ if [ "$test" = inner ]; then
   cat host.out
   grep -q "^editor rect 730x460$" host.out || fail "no editor rect line"
   grep -q "^closed OK$" host.out || fail "no closed OK"
+  # The host passes over X errors; the window's own requests raise none.
+  ! grep -q "^X error" host.err || fail "X errors: $(grep "^X error" host.err | sort | uniq -c | tr -s ' \n' ' ')"
   if [ -n "${want_program:-}" ]; then
     grep -q "^program $want_program$" host.out || fail "the program changed: $(grep '^program' host.out)"
   fi
@@ -280,7 +294,7 @@ case $test in
     close=editor
     [ $test = unload-typing ] && close=unload
     for where in row field row row field row row field; do
-      xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" inner "$guihost" "$bundle" "$work" "typing-$where" $close \
+      xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$self" inner "$guihost" "$bundle" "$work" "typing-$where" $close \
         || exit 1
     done
     echo "PASS: $test"
@@ -293,6 +307,6 @@ case $test in
     rm -f art-less.vst/Contents/Resources/*.png
     use=$PWD/art-less.vst
     ;;
-  *) echo "unknown test $test"; exit 2 ;;
+  *) echo "unknown test $test" >&2; usage ;;
 esac
-exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" inner "$guihost" "$use" "$work" "$test"
+exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$self" inner "$guihost" "$use" "$work" "$test"

@@ -55,6 +55,20 @@ int reportXError(Display* display, XErrorEvent* error)
     return 0;
 }
 
+// A desktop's window manager creates these atoms; a bare server (Xvfb) has
+// none of them. The framework looks them up only if they exist, and without
+// them it names None as the property when it sets the window's protocols and
+// at every check of whether the window is minimised: a BadAtom each time.
+// Created before the plug-in opens its own connection, they make those
+// checks find no state, as on a desktop before the manager sets one.
+void createWindowManagerAtoms(Display* display)
+{
+    static const char* const names[] = {"WM_STATE", "WM_CHANGE_STATE", "WM_PROTOCOLS", "WM_DELETE_WINDOW",
+                                        "WM_TAKE_FOCUS", "_NET_WM_PING"};
+    for (const char* name : names)
+        XInternAtom(display, name, False);
+}
+
 void usage()
 {
     std::fprintf(stderr, "usage: korvane-guihost BUNDLE [--seconds S] [--program N] [--param I=V]... [--cc C=V]...\n"
@@ -167,6 +181,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open the X display\n");
         return 1;
     }
+    createWindowManagerAtoms(display);
 
     PluginHost host;
     if (!host.load(bundle))

@@ -376,7 +376,6 @@ void DspState::lfoDelayReadsFor(const ModulePlan& p, int64_t q, uint64_t n, floa
     const uint64_t mask = lineMask;
     const float frequency = rec.frequency[m];
     const double depth = double(rec.phaseOffset[m]);
-    const double seriesFloor = oscillator::lfoSeriesFloor(depth);
     const float time = rec.timeSamples[m];
     // The oscillator's and the delay's per-sample state in locals, stored
     // back after the block: the loop's source step of a Sine LFO (its phase,
@@ -410,7 +409,7 @@ void DspState::lfoDelayReadsFor(const ModulePlan& p, int64_t q, uint64_t n, floa
             frequencyNow = f;
             const float ph = reducePhase(phase[ch] + f * phaseStep);
             phase[ch] = ph;
-            const float sum = lfoDelaySum(memo, anchor[ch], ph, timeSum[ch], depth, seriesFloor);
+            const float sum = lfoDelaySum(memo, anchor[ch], ph, timeSum[ch], depth);
             // The delay time of the step: the sum scales the time and is
             // cleared.
             offset = sum * time;

@@ -290,6 +290,12 @@ void DspState::runWholeBlock(const ModulePlan& p, uint64_t n, int64_t nch, const
     writePosF = writePosFloat;
 }
 
+void DspState::prepareLfoSums()
+{
+    for (int m = 0; m < kModuleCount; ++m)
+        oscillator::lfoSeriesRange(double(currentRecord->phaseOffset[m]), lfoMemo[m].seriesFrom, lfoMemo[m].seriesSpan);
+}
+
 void DspState::processSamples(float** in, float** out, int64_t nch, uint64_t n, uint32_t replace, float sampleRate)
 {
     if (nch > kChannelCount)
@@ -384,6 +390,7 @@ void DspState::processBlock(float** in, float** out, int64_t nch, uint64_t n, ui
     }
 
     computeLagRanges(sampleRate);
+    prepareLfoSums();
 
     lineLength = int64_t(int32_t(rec.delayBufferSize));
     maxDelay = float(lineLength) - 1.0f;

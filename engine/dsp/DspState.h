@@ -86,6 +86,9 @@ public:
     // every module whose process is PitchTrack, on or off, and the shortest
     // countdown between its searches that the audio thread can afford.
     void computeLagRanges(float sampleRate);
+    // Before the samples of a block: what the Sine LFOs' delay sums need of
+    // their depths (Sources.h).
+    void prepareLfoSums();
     // For advanceOscPhase: the quantized frequency for f (the caller stores
     // it in oscFrequency), and the warped phase the waveform reads (consumes
     // phaseModSum[m][ch]; the stored phase is not changed).
@@ -408,10 +411,15 @@ public:
         uint32_t phaseBits = 0xFFFFFFFFu;
         float value = 0.0f;
     };
+    // seriesFrom, seriesSpan: lfoSeriesRange of the module's depth, set for
+    // each block (prepareLfoSums); an empty range until then, which takes
+    // the plain sine.
     struct LfoMemo
     {
         uint32_t phaseBits = 0xFFFFFFFFu;
         double value = 0.0;
+        uint64_t seriesFrom = 0;
+        uint64_t seriesSpan = 0;
     };
     // Per module and channel, the phase the Sine LFO's sine is stepped from
     // with a short series (lfoSine in Sources.h), its sine and cosine; a NaN

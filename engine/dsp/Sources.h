@@ -77,21 +77,29 @@ constexpr uint32_t kLfoDroppedMask = (uint32_t(1) << 29) - 1;
 constexpr uint32_t kLfoMidpointReach = uint32_t(1) << 20;
 constexpr uint32_t kLfoMidpointShift = kLfoMidpointReach - (uint32_t(1) << 28);
 
-// The smallest |r| at which the series stands in, for a given depth.
-inline double lfoSeriesFloor(double depth)
+// The range of |r|, as its bit pattern shifted left by one (the sign
+// dropped, the order kept), in which the series stands in for a given
+// depth: from |depth| 2^-12, and at least 2^-125, up to 2^127.
+constexpr uint64_t kLfoSeriesTop = uint64_t(1023 + 127) << 53;
+
+inline void lfoSeriesRange(double depth, uint64_t& from, uint64_t& span)
 {
-    const double floor = std::fabs(depth) * 0x1p-12;
-    return floor > 0x1p-125 ? floor : 0x1p-125;
+    double floor = std::fabs(depth) * 0x1p-12;
+    floor = floor > 0x1p-125 ? floor : 0x1p-125;
+    uint64_t bits;
+    std::memcpy(&bits, &floor, sizeof(bits));
+    from = bits << 1;
+    // A NaN or infinite depth leaves no range: the plain sine every time.
+    span = from < kLfoSeriesTop ? kLfoSeriesTop - from : 0;
 }
 
 // True when every double within the series' reach of r rounds to float(r).
-inline bool lfoSeriesRounds(double r, double floor)
+inline bool lfoSeriesRounds(double r, uint64_t from, uint64_t span)
 {
     uint64_t bits;
     std::memcpy(&bits, &r, sizeof(bits));
     const uint32_t fromMidpoint = (uint32_t(bits) + kLfoMidpointShift) & kLfoDroppedMask;
-    const double a = std::fabs(r);
-    return fromMidpoint >= 2 * kLfoMidpointReach && a >= floor && a < 0x1p127;
+    return fromMidpoint >= 2 * kLfoMidpointReach && (bits << 1) - from < span;
 }
 } // namespace oscillator
 
@@ -111,10 +119,9 @@ KORVANE_LOOP_STAGE double lfoSine(DspState::LfoAnchor& anchor, float p)
 
 // The Sine LFO's delay sum, float(sum + depth * sin(p)) in double with the
 // library's sine: the memo's series where it rounds to the same float,
-// else the plain sine (kept in the memo for the other channel). floor is
-// lfoSeriesFloor(depth).
+// else the plain sine (kept in the memo for the other channel).
 KORVANE_LOOP_STAGE float lfoDelaySum(DspState::LfoMemo& memo, DspState::LfoAnchor& anchor, float p, float sum,
-                                     double depth, double floor)
+                                     double depth)
 {
     const uint32_t bits = oscillator::phaseBits(p);
     if (bits != memo.phaseBits)
@@ -123,7 +130,7 @@ KORVANE_LOOP_STAGE float lfoDelaySum(DspState::LfoMemo& memo, DspState::LfoAncho
         memo.value = lfoSine(anchor, p);
     }
     const double r = double(sum) + depth * memo.value;
-    if (__builtin_expect(oscillator::lfoSeriesRounds(r, floor), 1))
+    if (__builtin_expect(oscillator::lfoSeriesRounds(r, memo.seriesFrom, memo.seriesSpan), 1))
         return float(r);
     memo.value = std::sin(double(p));
     return float(double(sum) + depth * memo.value);
@@ -254,8 +261,7 @@ KORVANE_LOOP_STAGE float DspState::sourceValue(int64_t m, int64_t ch, int64_t i,
     {
         const float p = advanceOscPhase(source, rec.processType[m], m, ch, phaseStep);
         float& sum = runtime->delayModSum[m][ch];
-        const double depth = double(rec.phaseOffset[m]);
-        sum = lfoDelaySum(lfoMemo[m], lfoAnchor[m][ch], p, sum, depth, oscillator::lfoSeriesFloor(depth));
+        sum = lfoDelaySum(lfoMemo[m], lfoAnchor[m][ch], p, sum, double(rec.phaseOffset[m]));
         return 0.0f;
     }
 

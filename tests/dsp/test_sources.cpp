@@ -195,6 +195,7 @@ TEST(Sources, SineLfoDelaySumIsThePlainSineBitForBit)
         rig.module(0, kSourceSineLfo, true, true, c.frequency);
         rig.rec->phaseOffset[0] = c.depth;
         rig.rec->oscPhase[0][1] = c.rightPhase;
+        rig.dsp->prepareLfoSums();
         const float step = 6.2831855f / c.rate;
         uint32_t noise = 99u;
         for (int k = 0; k < 40000; ++k)

@@ -106,6 +106,10 @@ void AKov::setBlockSize(VstInt32 size)
         return;
     AudioEffectX::setBlockSize(size);
     updateBlockBuffers();
+    // Without the memory for the new size the buffers keep the old one, and
+    // so does everything sized by it (the delays' limit among them).
+    if (dsp != nullptr && dsp->blockSize >= 1 && dsp->blockSize != size)
+        AudioEffectX::setBlockSize(VstInt32(dsp->blockSize));
 }
 
 void AKov::updateBlockBuffers()

@@ -14,4 +14,7 @@ KorvaneAudioProcessor* takeProcessorMadeOnThisThread();
 // (their text thrown away) and tells whether an editor is still open;
 // elsewhere does nothing and answers false.
 bool closeFieldEditors(KorvaneAudioProcessor& processor);
+// Host thread, after a speaker arrangement: the channels the processor
+// reads and writes in each block.
+void channelCounts(KorvaneAudioProcessor& processor, int& inputs, int& outputs);
 }

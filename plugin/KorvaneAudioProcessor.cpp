@@ -361,6 +361,12 @@ bool entryhooks::closeFieldEditors(KorvaneAudioProcessor& processor)
     return true;
 }
 
+void entryhooks::channelCounts(KorvaneAudioProcessor& processor, int& inputs, int& outputs)
+{
+    inputs = processor.getTotalNumInputChannels();
+    outputs = processor.getTotalNumOutputChannels();
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     auto* processor = new KorvaneAudioProcessor();

@@ -5,11 +5,14 @@
 // to restore is copied first: the host may hand back the wrapper's own
 // effGetChunk buffer, which the wrapper frees before it reads the data.
 // Host settings the wrapper would take as they are are made usable first:
-// an absurd sample rate counts as 44100, a block size below 1 as not known.
+// an absurd sample rate counts as 44100; a block size is the low 32 bits of
+// its value, as the wrapper reads it, and below 1 counts as not known.
 // Careless calls the wrapper would follow into a crash are answered here:
 // null result pointers, sysex dumps, unterminated program names, blocks
-// longer than announced while the wrapper needs its scratch channels, and a
-// window closed or an effect unloaded while a field is typed into.
+// while suspended, blocks of no frames, blocks longer than the wrapper
+// prepared while it needs its scratch channels, channel arrays shorter than
+// the effect record's pin count after a mono arrangement, and a window
+// closed or an effect unloaded while a field is typed into.
 
 #undef VSTPluginMain
 
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "plugin/EntryHooks.h"
@@ -49,14 +53,26 @@ constexpr VstInt32 kFrameworkDefaultBlockSize = 1024;
 // Window closes tried at effClose while the window stays open.
 constexpr int kMaxWindowCloses = 4;
 
-// The block size each instance's host announced, for the audio thread to
+// What the audio thread needs to know of each instance's host settings,
 // read without a lock, and the instance's processor: a fixed table, a slot
 // per live instance. An instance that finds no free slot is processed as it
 // comes.
 struct InstanceSlot
 {
     std::atomic<AEffect*> effect {nullptr};
+    // The block size the wrapper holds now, and the longest piece its scratch
+    // channels surely hold: they are sized on the first block that needs
+    // them, by the size the wrapper holds then, and kept until the next
+    // resume; so the smallest size it held since that resume.
     std::atomic<VstInt32> blockSize {kFrameworkDefaultBlockSize};
+    std::atomic<VstInt32> preparedBlockSize {kFrameworkDefaultBlockSize};
+    // Between effMainsChanged(0) and the next effMainsChanged(1): the
+    // wrapper has freed its channel table.
+    std::atomic<bool> suspended {false};
+    // The channels the processor's arrangement reads and writes; a host may
+    // pass arrays of just that many.
+    std::atomic<VstInt32> inputs {0};
+    std::atomic<VstInt32> outputs {0};
     std::atomic<KorvaneAudioProcessor*> processor {nullptr};
 };
 constexpr size_t kMaxInstances = 1024;
@@ -71,6 +87,10 @@ void registerInstance(AEffect* effect, KorvaneAudioProcessor* processor)
         if (slot.effect.compare_exchange_strong(none, effect, std::memory_order_acq_rel))
         {
             slot.blockSize.store(kFrameworkDefaultBlockSize, std::memory_order_relaxed);
+            slot.preparedBlockSize.store(kFrameworkDefaultBlockSize, std::memory_order_relaxed);
+            slot.suspended.store(false, std::memory_order_relaxed);
+            slot.inputs.store(effect->numInputs, std::memory_order_relaxed);
+            slot.outputs.store(effect->numOutputs, std::memory_order_relaxed);
             slot.processor.store(processor, std::memory_order_release);
             return;
         }
@@ -93,7 +113,7 @@ InstanceSlot* findInstance(const AEffect* effect)
 
 struct CanDoAnswer
 {
-    const char* text;
+    std::string_view text;
     VstIntPtr answer;
 };
 
@@ -109,12 +129,15 @@ bool usableSampleRate(float rate)
     return rate > 0.0f && rate <= kMaxSampleRate;
 }
 
+// Reads the host's text no further than its first byte that differs from
+// an answer's text and its terminator: a host's buffer need not end where
+// the query does.
 VstIntPtr answerCanDo(const char* text)
 {
     if (text == nullptr)
         return 0;
     for (const CanDoAnswer& a : kCanDoAnswers)
-        if (std::strcmp(text, a.text) == 0)
+        if (std::strncmp(text, a.text.data(), a.text.size() + 1) == 0)
             return a.answer;
     return 0;
 }
@@ -130,6 +153,12 @@ void relabelPin(VstPinProperties* pin, VstInt32 index)
     pin->flags = kVstPinIsActive | kVstPinIsStereo;
 }
 
+// The host's list holds numEvents pointers, though its type declares two.
+VstEvent* const* eventsOf(const VstEvents* events)
+{
+    return events->events;
+}
+
 // The framework reads at least the first byte of any dump, scans it for its
 // end and copies it; a dump shorter than its stated size cannot be told from
 // a good one. The plug-in reads no sysex, so no sysex event reaches the
@@ -137,9 +166,10 @@ void relabelPin(VstPinProperties* pin, VstInt32 index)
 VstIntPtr forwardEventsWithoutSysex(AEffectDispatcherProc framework, AEffect* effect, VstInt32 index, VstIntPtr value,
                                     const VstEvents* events, float opt)
 {
+    VstEvent* const* list = eventsOf(events);
     bool anySysex = false;
     for (VstInt32 i = 0; i < events->numEvents && !anySysex; ++i)
-        anySysex = events->events[i] != nullptr && events->events[i]->type == kVstSysExType;
+        anySysex = list[i] != nullptr && list[i]->type == kVstSysExType;
     if (!anySysex)
         return framework(effect, effProcessEvents, index, value, const_cast<VstEvents*>(events), opt);
 
@@ -157,7 +187,7 @@ VstIntPtr forwardEventsWithoutSysex(AEffectDispatcherProc framework, AEffect* ef
     VstIntPtr result = 1;
     for (VstInt32 i = 0; i < events->numEvents; ++i)
     {
-        VstEvent* e = events->events[i];
+        VstEvent* e = list[i];
         if (e == nullptr || e->type == kVstSysExType)
             continue;
         page.events[page.numEvents++] = e;
@@ -211,11 +241,49 @@ VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, Vs
         return framework(effect, opcode, index, value, ptr, usableSampleRate(opt) ? opt : kFallbackSampleRate);
     case effSetBlockSize:
     {
-        if (value < 1)
+        // A 32-bit count in a pointer-sized slot, read as the framework reads
+        // it: the low half, whatever the host left in the upper one.
+        const auto size = VstInt32(value);
+        if (size < 1)
             return 0;
         if (InstanceSlot* slot = findInstance(effect))
-            slot->blockSize.store(VstInt32(std::min<VstIntPtr>(value, INT32_MAX)), std::memory_order_relaxed);
-        return framework(effect, opcode, index, value, ptr, opt);
+        {
+            slot->blockSize.store(size, std::memory_order_relaxed);
+            if (size < slot->preparedBlockSize.load(std::memory_order_relaxed))
+                slot->preparedBlockSize.store(size, std::memory_order_relaxed);
+        }
+        return framework(effect, opcode, index, VstIntPtr(size), ptr, opt);
+    }
+    case effMainsChanged:
+    {
+        InstanceSlot* slot = findInstance(effect);
+        if (value == 0)
+        {
+            if (slot != nullptr)
+                slot->suspended.store(true, std::memory_order_release);
+            return framework(effect, opcode, index, value, ptr, opt);
+        }
+        const VstIntPtr result = framework(effect, opcode, index, value, ptr, opt);
+        if (slot != nullptr)
+        {
+            slot->preparedBlockSize.store(slot->blockSize.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            slot->suspended.store(false, std::memory_order_release);
+        }
+        return result;
+    }
+    case effSetSpeakerArrangement:
+    {
+        const VstIntPtr result = framework(effect, opcode, index, value, ptr, opt);
+        InstanceSlot* slot = findInstance(effect);
+        if (KorvaneAudioProcessor* processor = processorOf(slot))
+        {
+            int inputs = 0;
+            int outputs = 0;
+            entryhooks::channelCounts(*processor, inputs, outputs);
+            slot->inputs.store(std::min<VstInt32>(inputs, effect->numInputs), std::memory_order_relaxed);
+            slot->outputs.store(std::min<VstInt32>(outputs, effect->numOutputs), std::memory_order_relaxed);
+        }
+        return result;
     }
     // An open field editor makes its label modal; the framework would then
     // keep the window past effEditClose and delete it at effClose, where its
@@ -254,12 +322,11 @@ VstIntPtr korvaneDispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, Vs
     }
 }
 
-// The framework processes into scratch channels, sized by the announced
-// block size, when two outputs share one buffer or an output is missing.
-bool needsScratchChannels(const AEffect* effect, float* const* outputs)
+// The framework processes into scratch channels when two outputs share one
+// buffer or an output is missing.
+bool needsScratchChannels(float* const* outputs, VstInt32 numOutputs)
 {
-    const VstInt32 n = effect->numOutputs;
-    for (VstInt32 i = 0; i < n; ++i)
+    for (VstInt32 i = 0; i < numOutputs; ++i)
     {
         if (outputs[i] == nullptr)
             return true;
@@ -270,17 +337,29 @@ bool needsScratchChannels(const AEffect* effect, float* const* outputs)
     return false;
 }
 
-// Audio thread. A block longer than announced, which would overrun those
-// scratch channels, goes to the framework in pieces of the announced size.
+// Audio thread. While suspended the framework has no channel table to
+// process with: the outputs get silence. A block longer than the wrapper's
+// scratch channels hold goes to the framework in pieces that fit them.
 void korvaneProcessReplacing(AEffect* effect, float** inputs, float** outputs, VstInt32 frames)
 {
+    if (frames <= 0)
+        return;
     const AEffectProcessProc framework = frameworkProcess.load();
+    const InstanceSlot* slot = findInstance(effect);
+    const VstInt32 numInputs = slot != nullptr ? slot->inputs.load(std::memory_order_relaxed) : effect->numInputs;
+    const VstInt32 numOutputs = slot != nullptr ? slot->outputs.load(std::memory_order_relaxed) : effect->numOutputs;
+    if (slot != nullptr && slot->suspended.load(std::memory_order_acquire))
+    {
+        for (VstInt32 i = 0; outputs != nullptr && i < numOutputs; ++i)
+            if (outputs[i] != nullptr)
+                std::memset(outputs[i], 0, size_t(frames) * sizeof(float));
+        return;
+    }
     constexpr VstInt32 kMaxPins = 8;
-    const InstanceSlot* slot = nullptr;
-    if (frames > 0 && outputs != nullptr && effect->numInputs <= kMaxPins && effect->numOutputs <= kMaxPins
-        && needsScratchChannels(effect, outputs))
-        slot = findInstance(effect);
-    const VstInt32 piece = slot != nullptr ? slot->blockSize.load(std::memory_order_relaxed) : 0;
+    VstInt32 piece = 0;
+    if (slot != nullptr && outputs != nullptr && numInputs <= kMaxPins && numOutputs <= kMaxPins
+        && needsScratchChannels(outputs, numOutputs))
+        piece = slot->preparedBlockSize.load(std::memory_order_relaxed);
     if (piece < 1 || frames <= piece)
     {
         framework(effect, inputs, outputs, frames);
@@ -290,9 +369,9 @@ void korvaneProcessReplacing(AEffect* effect, float** inputs, float** outputs, V
     float* out[kMaxPins] = {};
     for (VstInt32 done = 0; done < frames; done += piece)
     {
-        for (VstInt32 i = 0; i < effect->numInputs; ++i)
+        for (VstInt32 i = 0; i < numInputs; ++i)
             in[i] = inputs != nullptr && inputs[i] != nullptr ? inputs[i] + done : nullptr;
-        for (VstInt32 i = 0; i < effect->numOutputs; ++i)
+        for (VstInt32 i = 0; i < numOutputs; ++i)
             out[i] = outputs[i] != nullptr ? outputs[i] + done : nullptr;
         framework(effect, inputs != nullptr ? in : nullptr, out, std::min(piece, frames - done));
     }
@@ -310,6 +389,9 @@ extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(audioMa
     frameworkProcess.store(effect->processReplacing);
     effect->dispatcher = korvaneDispatcher;
     effect->processReplacing = korvaneProcessReplacing;
+    // The processor has no double-precision path (the flag says so); a host
+    // that calls it anyway finds no function rather than one that crashes.
+    effect->processDoubleReplacing = nullptr;
     effect->version = kVendorVersion;
     registerInstance(effect, processor);
     return effect;

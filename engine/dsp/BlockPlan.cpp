@@ -1,6 +1,7 @@
 #include "engine/dsp/BlockPlan.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/ModuleCodes.h"
@@ -11,12 +12,18 @@ BlockPlan::~BlockPlan()
     std::free(storage);
 }
 
-void BlockPlan::allocate(size_t samples)
+bool BlockPlan::allocate(size_t samples)
 {
-    std::free(storage);
     constexpr size_t kBuffers = 2 * sizeof(sendAmounts) / sizeof(float*) + sizeof(sourceValues) / sizeof(float*)
         + sizeof(pannedShares) / sizeof(float*) + 1;
-    storage = static_cast<float*>(std::calloc(kBuffers * samples, sizeof(float)));
+    // On failure the previous buffers stay, with their size.
+    if (samples > SIZE_MAX / sizeof(float) / kBuffers)
+        return false;
+    auto* fresh = static_cast<float*>(std::calloc(kBuffers * samples, sizeof(float)));
+    if (fresh == nullptr)
+        return false;
+    std::free(storage);
+    storage = fresh;
     float* next = storage;
     const auto take = [&]()
     {
@@ -37,6 +44,7 @@ void BlockPlan::allocate(size_t samples)
                 pannedShares[q][ch][j] = take();
         }
     mixInput = take();
+    return true;
 }
 
 namespace

@@ -114,8 +114,9 @@ struct BlockPlan
     ~BlockPlan();
     BlockPlan(const BlockPlan&) = delete;
     BlockPlan& operator=(const BlockPlan&) = delete;
-    // Allocates; host set-up only (with the block buffers).
-    void allocate(size_t samples);
+    // Allocates; host set-up only (with the block buffers). False, with the
+    // previous buffers kept, when the memory is not there.
+    bool allocate(size_t samples);
 
 private:
     float* storage = nullptr;

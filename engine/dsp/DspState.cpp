@@ -54,24 +54,36 @@ bool DspState::resizeBlockBuffers(int64_t newSize)
 {
     if (newSize == blockSize)
         return false;
-    blockSize = newSize;
     const size_t samples = newSize > 0 ? size_t(newSize) : 1;
+    // Every buffer of the new size or none: when one cannot be had, the
+    // previous ones stay with their size, and blocks go through in pieces
+    // of that size.
+    constexpr int kBuffers = kModuleCount * kChannelCount + 1 + kChannelCount + 1;
+    float** owners[kBuffers] = {};
+    int next = 0;
     for (auto& module : blockBuffers)
         for (float*& buffer : module)
-        {
-            std::free(buffer);
-            buffer = static_cast<float*>(std::malloc(samples * sizeof(float)));
-        }
-    std::free(monoRight);
-    monoRight = static_cast<float*>(std::malloc(samples * sizeof(float)));
+            owners[next++] = &buffer;
+    owners[next++] = &monoRight;
     for (float*& mix : outMix)
+        owners[next++] = &mix;
+    owners[next++] = &limiterScratch;
+    float* fresh[kBuffers] = {};
+    bool complete = true;
+    for (int i = 0; i < kBuffers && complete; ++i)
+        complete = (fresh[i] = static_cast<float*>(std::calloc(samples, sizeof(float)))) != nullptr;
+    if (!complete || !schedule.allocate(samples))
     {
-        std::free(mix);
-        mix = static_cast<float*>(std::calloc(samples, sizeof(float)));
+        for (float* buffer : fresh)
+            std::free(buffer);
+        return false;
     }
-    std::free(limiterScratch);
-    limiterScratch = static_cast<float*>(std::calloc(samples, sizeof(float)));
-    schedule.allocate(samples);
+    for (int i = 0; i < kBuffers; ++i)
+    {
+        std::free(*owners[i]);
+        *owners[i] = fresh[i];
+    }
+    blockSize = newSize;
     std::memset(delayChanged, 0, sizeof(delayChanged));
     std::memset(delayChangedInBlock, 0, sizeof(delayChangedInBlock));
     return true;

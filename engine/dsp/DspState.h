@@ -32,7 +32,8 @@ public:
 
     // Message thread or host set-up, never during a block.
     void clearBuffers();
-    // Allocates; host set-up only. True when the size changed.
+    // Allocates; host set-up only. True when the size changed; false also
+    // when the memory for the new size is not there (the old size stays).
     bool resizeBlockBuffers(int64_t newSize);
 
     // Audio thread, engine mutex held by the caller. Never allocates, locks or

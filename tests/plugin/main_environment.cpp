@@ -26,3 +26,13 @@ public:
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new KeepPluginLoaded);
 }
+
+// Under AddressSanitizer an allocation the memory cannot hold gives null, as
+// the C library's does, rather than ending the run: the host-boundary tests
+// cap the address space to see what the plug-in does then.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif

@@ -1,9 +1,17 @@
 // What odd hosts do through the VST 2.x interface: settings nobody should
-// send, a chunk handed straight back, names that are not UTF-8, and the tail
-// a host honours when the input stops.
+// send, a chunk handed straight back, names that are not UTF-8, the tail a
+// host honours when the input stops, and calls that used to take the host
+// down with the plug-in: blocks while suspended or of no frames, block sizes
+// the wrapper never prepared, memory that runs out, short channel arrays,
+// long event lists and unterminated texts.
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -356,41 +364,376 @@ TEST(PluginHostBoundary, SysexNeverReachesTheFrameworkWhileOtherEventsDo)
     EXPECT_EQ(plugin.host.currentProgram(), 40);
 }
 
-TEST(PluginHostBoundary, BlocksLongerThanAnnouncedIntoSharedOrMissingOutputs)
+namespace
 {
-    constexpr int32_t kAnnounced = 512;
-    constexpr int32_t kLong = 2048 + 100;
-    const AudioData input = testSignal("plucks:330:0.5:0.02:0.01", 2, double(3 * kLong) / 44100.0);
-    struct Case { const char* what; bool missing; };
-    for (const Case& c : {Case{"outputs share a buffer", false}, Case{"the right output missing", true}})
+// How a host hands its buffers over in one call.
+enum class Wiring
+{
+    Separate,
+    InPlace,
+    SharedOutputs,
+    LastOutputMissing,
+};
+
+struct WiringCase
+{
+    const char* what;
+    Wiring wiring;
+};
+
+constexpr WiringCase kWirings[] = {
+    {"separate buffers", Wiring::Separate},
+    {"in place", Wiring::InPlace},
+    {"outputs share a buffer", Wiring::SharedOutputs},
+    {"the last output missing", Wiring::LastOutputMissing},
+};
+
+// What no block writes: an output left as it was shows it.
+constexpr float kUnwritten = 0.25f;
+
+// One call's buffers, wired as a host wires them. The pointer arrays hold
+// exactly one entry per channel, on the heap, so a read past them shows.
+struct Call
+{
+    int32_t frames;
+    std::vector<float> inputs[2];
+    std::vector<float> outputs[2];
+    std::vector<float*> in;
+    std::vector<float*> out;
+
+    Call(Wiring wiring, int channels, const AudioData& input, size_t at, int32_t length)
+        : frames(length), in(size_t(channels)), out(size_t(channels))
+    {
+        for (size_t ch = 0; ch < size_t(channels); ++ch)
+        {
+            const auto from = input.channels[ch].begin() + long(at);
+            inputs[ch].assign(from, from + frames);
+            outputs[ch].assign(size_t(frames), kUnwritten);
+            in[ch] = inputs[ch].data();
+            out[ch] = wiring == Wiring::InPlace ? in[ch] : wiring == Wiring::SharedOutputs ? outputs[0].data() : outputs[ch].data();
+        }
+        if (wiring == Wiring::LastOutputMissing)
+            out.back() = nullptr;
+    }
+    void run(AEffect* effect, int32_t count) { effect->processReplacing(effect, in.data(), out.data(), count); }
+    void run(AEffect* effect) { run(effect, frames); }
+    // Each buffer the host passed as an output, once.
+    std::vector<float> heard() const
+    {
+        std::vector<float> all;
+        for (size_t ch = 0; ch < out.size(); ++ch)
+            if (out[ch] != nullptr && std::find(out.begin(), out.begin() + long(ch), out[ch]) == out.begin() + long(ch))
+                all.insert(all.end(), out[ch], out[ch] + frames);
+        return all;
+    }
+};
+
+// Plays calls of the given lengths through the instance from frame `at` of
+// the input on, appending what the host hears to `heard`.
+void play(PluginHost& host, const AudioData& input, Wiring wiring, int channels, const std::vector<int32_t>& calls,
+          size_t& at, std::vector<float>& heard)
+{
+    for (int32_t frames : calls)
+    {
+        Call call(wiring, channels, input, at, frames);
+        call.run(host.effect());
+        const std::vector<float> part = call.heard();
+        heard.insert(heard.end(), part.begin(), part.end());
+        at += size_t(frames);
+    }
+}
+
+// `total` frames in calls of `piece` frames.
+std::vector<int32_t> callsOf(int32_t piece, int32_t total)
+{
+    std::vector<int32_t> calls;
+    for (int32_t done = 0; done < total; done += piece)
+        calls.push_back(std::min(piece, total - done));
+    return calls;
+}
+
+bool allEqual(const std::vector<float>& samples, float value)
+{
+    return std::all_of(samples.begin(), samples.end(), [value](float v) { return v == value; });
+}
+
+constexpr int kPlucksProgram = 30;
+
+AudioData plucks(double seconds)
+{
+    return testSignal("plucks:330:0.5:0.02:0.01", 2, seconds);
+}
+
+// A host session: one instance, resumed, playing the plucks program from the
+// start of the input, wired one way throughout, and what it heard so far.
+struct Session
+{
+    LoadedPlugin plugin;
+    const AudioData& input;
+    Wiring wiring;
+    int channels;
+    size_t at = 0;
+    std::vector<float> heard;
+
+    Session(const AudioData& signal, Wiring how, int channelCount = 2, int32_t blockSize = 512)
+        : plugin(44100.0, blockSize, channelCount), input(signal), wiring(how), channels(channelCount)
+    {
+        if (plugin.ok())
+            plugin.host.setProgram(kPlucksProgram);
+    }
+    PluginHost& host() { return plugin.host; }
+    void play(const std::vector<int32_t>& calls)
+    {
+        if (plugin.ok())
+            ::play(plugin.host, input, wiring, channels, calls, at, heard);
+    }
+    // A call at the session's place in the input, which it does not hear.
+    Call aside(int32_t frames) const { return Call(wiring, channels, input, at, frames); }
+};
+} // namespace
+
+TEST(PluginHostBoundary, BlocksWhileSuspendedAreSilentAndTheNextResumeAsBefore)
+{
+    const AudioData input = plucks(0.2);
+    for (const WiringCase& w : kWirings)
+        for (bool playedBefore : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << w.what << (playedBefore ? ", a block before the suspend" : ", suspended at once"));
+            // The same host session with and without blocks while suspended.
+            auto render = [&](bool blocksWhileSuspended) {
+                Session session(input, w.wiring);
+                if (playedBefore)
+                    session.play({512});
+                session.host().suspend();
+                for (int32_t frames : {512, 4096})
+                    if (blocksWhileSuspended && session.plugin.ok())
+                    {
+                        Call call = session.aside(frames);
+                        call.run(session.host().effect());
+                        EXPECT_TRUE(allEqual(call.heard(), 0.0f)) << frames << " frames while suspended";
+                    }
+                session.host().resume();
+                session.play({512, 512, 512});
+                return session.heard;
+            };
+            const std::vector<float> expected = render(false);
+            EXPECT_GT(peakOf(expected), 0.01f);
+            EXPECT_TRUE(render(true) == expected);
+        }
+}
+
+TEST(PluginHostBoundary, LongBlocksIntoScratchChannelsGoInPiecesTheWrapperPrepared)
+{
+    // The host's block size before the resume and, after a first block,
+    // one it announces while resumed; the block size a host that behaves
+    // would have set instead, and the calls it would make.
+    constexpr VstIntPtr kHigh = VstIntPtr(1) << 32;
+    struct Case { const char* what; VstIntPtr announced; VstIntPtr later; int32_t behaved; int32_t piece; };
+    const Case cases[] = {
+        {"longer than announced", 512, 0, 512, 512},
+        {"raised while resumed", 64, 4096, 64, 64},
+        {"upper half set", kHigh + 64, 0, 64, 64},
+        {"upper half set, raised while resumed", 64, kHigh + 4096, 64, 64},
+        {"low half zero: not known", kHigh, 0, 1024, 1024},
+        {"low half negative: not known", kHigh / 2 + 64, 0, 1024, 1024},
+    };
+    constexpr int32_t kLong = 4096 + 100;
+    const AudioData input = plucks(double(64 + 3 * kLong) / 44100.0);
+    for (const Case& c : cases)
+        for (Wiring wiring : {Wiring::SharedOutputs, Wiring::LastOutputMissing})
+        {
+            SCOPED_TRACE(testing::Message() << c.what << (wiring == Wiring::SharedOutputs ? ", shared outputs" : ", right output missing"));
+            std::vector<float> got;
+            {
+                PluginHost host;
+                ASSERT_TRUE(host.load(bundlePath())) << host.error();
+                host.setSampleRate(44100.0);
+                host.dispatch(effSetBlockSize, 0, c.announced);
+                ASSERT_TRUE(host.setChannels(2));
+                host.resume();
+                host.setProgram(kPlucksProgram);
+                size_t at = 0;
+                play(host, input, wiring, 2, {64}, at, got);
+                if (c.later != 0)
+                    host.dispatch(effSetBlockSize, 0, c.later);
+                play(host, input, wiring, 2, {kLong, kLong, kLong}, at, got);
+            }
+            Session behaved(input, wiring, 2, c.behaved);
+            behaved.play({64});
+            behaved.play(callsOf(c.piece, 3 * kLong));
+            EXPECT_GT(peakOf(behaved.heard), 0.01f);
+            EXPECT_TRUE(got == behaved.heard);
+        }
+}
+
+TEST(PluginHostBoundary, FrameCountsBelowOneProcessNothing)
+{
+    const AudioData input = plucks(0.1);
+    for (const WiringCase& w : kWirings)
+        for (int32_t count : {0, -1, -4096, std::numeric_limits<int32_t>::min()})
+        {
+            SCOPED_TRACE(testing::Message() << w.what << ", " << count << " frames");
+            auto render = [&](bool withEmptyCall) {
+                Session session(input, w.wiring);
+                session.play({512});
+                if (withEmptyCall && session.plugin.ok())
+                {
+                    Call call = session.aside(512);
+                    call.run(session.host().effect(), count);
+                    EXPECT_TRUE(call.heard() == session.aside(512).heard()) << "the buffers stay as they were";
+                }
+                session.play({512, 512});
+                return session.heard;
+            };
+            EXPECT_TRUE(render(true) == render(false));
+        }
+}
+
+namespace
+{
+// Caps the process's address space a little above what it maps now, for as
+// long as it lives: larger allocations then fail as they would on a host
+// whose memory has run out.
+class AddressSpaceCap
+{
+public:
+    explicit AddressSpaceCap(size_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &before);
+        unsigned long long mappedKiB = 0;
+        if (FILE* status = std::fopen("/proc/self/status", "r"))
+        {
+            char line[256];
+            while (std::fgets(line, sizeof line, status) != nullptr)
+                if (std::sscanf(line, "VmSize: %llu kB", &mappedKiB) == 1)
+                    break;
+            std::fclose(status);
+        }
+        rlimit capped = before;
+        capped.rlim_cur = rlim_t(mappedKiB * 1024 + headroom);
+        active = mappedKiB > 0 && setrlimit(RLIMIT_AS, &capped) == 0;
+    }
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &before); }
+    AddressSpaceCap(const AddressSpaceCap&) = delete;
+    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+    bool active = false;
+
+private:
+    rlimit before {};
+};
+} // namespace
+
+TEST(PluginHostBoundary, BlockSizesTheMemoryCannotHoldKeepThePreviousBuffers)
+{
+    // Block sizes whose buffers fail at the first one, part way through
+    // them, and at the block plan's exchange buffers after all of them.
+    constexpr size_t kHeadroom = size_t(64) << 20;
+    struct Case { const char* what; int32_t frames; };
+    const Case cases[] = {{"the first buffer", 1 << 28}, {"a buffer part way", 1 << 22}, {"the block plan", 1 << 18}};
+    const AudioData input = plucks(0.25);
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        // The same layout, once in calls as long as announced, once in longer calls.
-        auto render = [&](int32_t call) {
-            LoadedPlugin plugin(44100.0, kAnnounced);
-            std::vector<float> all;
-            if (!plugin.ok())
-                return all;
-            plugin.host.setProgram(30);
-            const size_t frames = size_t(kLong);
-            std::vector<float> l(frames), r(frames), out(frames);
-            for (size_t at = 0; at + size_t(kLong) <= input.frames(); at += size_t(kLong))
+        auto render = [&](bool hugeBlocks) {
+            Session session(input, Wiring::Separate);
+            session.play({512});
+            session.host().suspend();
+            if (hugeBlocks)
+                session.host().setBlockSize(c.frames);
             {
-                std::copy_n(input.channels[0].begin() + long(at), kLong, l.begin());
-                std::copy_n(input.channels[1].begin() + long(at), kLong, r.begin());
-                for (int32_t done = 0; done < kLong; done += call)
-                {
-                    float* in[2] = {l.data() + done, r.data() + done};
-                    float* outs[2] = {out.data() + done, c.missing ? nullptr : out.data() + done};
-                    plugin.host.process(in, outs, std::min(call, kLong - done));
-                }
-                all.insert(all.end(), out.begin(), out.end());
+                AddressSpaceCap cap(kHeadroom);
+                EXPECT_TRUE(cap.active);
+                session.host().resume();
             }
-            return all;
+            // Prepared for the size the buffers have: its delays keep their times.
+            session.host().setProgram(kPlucksProgram + 1);
+            session.play({2048, 2048, 2048});
+            return session.heard;
         };
-        const std::vector<float> expected = render(kAnnounced);
-        const std::vector<float> got = render(kLong);
+        // The previous 512-frame buffers, in pieces of that size, as if the
+        // host had not asked for more.
+        const std::vector<float> expected = render(false);
         EXPECT_GT(peakOf(expected), 0.01f);
-        EXPECT_TRUE(got == expected);
+        EXPECT_TRUE(render(true) == expected);
     }
+}
+
+TEST(PluginHostBoundary, ArraysOfOneChannelAfterAMonoArrangement)
+{
+    const AudioData input = plucks(0.2);
+    constexpr int32_t kLong = 2048 + 100;
+    const WiringCase wirings[] = {
+        {"separate buffers", Wiring::Separate},
+        {"in place", Wiring::InPlace},
+        {"the output missing", Wiring::LastOutputMissing},
+    };
+    for (const WiringCase& w : wirings)
+    {
+        SCOPED_TRACE(w.what);
+        auto render = [&](const std::vector<int32_t>& calls, bool suspended) {
+            Session session(input, w.wiring, 1);
+            if (suspended)
+                session.host().suspend();
+            session.play(calls);
+            return session.heard;
+        };
+        const std::vector<float> expected = render(callsOf(512, 2 * kLong), false);
+        EXPECT_TRUE(render({kLong, kLong}, false) == expected);
+        EXPECT_TRUE(allEqual(render({kLong}, true), 0.0f));
+        if (w.wiring != Wiring::LastOutputMissing)
+        {
+            EXPECT_GT(peakOf(expected), 0.01f);
+        }
+    }
+}
+
+TEST(PluginHostBoundary, EveryEventOfAListLongerThanItsTypeArrives)
+{
+    for (size_t count : {3, 4, 65, 300})
+    {
+        SCOPED_TRACE(count);
+        LoadedPlugin plugin;
+        ASSERT_TRUE(plugin.ok());
+        // Controllers bound to no slider, then a program change last.
+        std::vector<MidiEventSpec> events(count);
+        for (MidiEventSpec& e : events)
+            e.bytes[0] = 0xB0, e.bytes[1] = 8, e.bytes[2] = 1;
+        const int program = 10 + int(count % 100);
+        events.back().bytes[0] = 0xC0;
+        events.back().bytes[1] = uint8_t(program);
+        EXPECT_EQ(plugin.host.sendMidi(events), 1);
+        std::vector<float> l(64), r(64);
+        float* io[2] = {l.data(), r.data()};
+        plugin.host.process(io, io, 64);
+        EXPECT_EQ(plugin.host.currentProgram(), program);
+    }
+}
+
+TEST(PluginHostBoundary, CapabilityTextsAreReadNoFurtherThanTheirAnswers)
+{
+    // Each text ends at the last byte before a page the process may not
+    // read: no terminator follows one that has none of its own.
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    auto* map = static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(map, MAP_FAILED);
+    ASSERT_EQ(mprotect(map + page, page, PROT_NONE), 0);
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ok());
+    struct Case { std::string bytes; VstIntPtr answer; };
+    const Case cases[] = {
+        {std::string("bypass", 7), 1},
+        {std::string("receiveVstMidiEvents", 21), 1},
+        {"bypassed", 0},
+        {"receiveVstMidiEventsX", 0},
+        {std::string(64, 'x'), 0},
+        {std::string(1, '\0'), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bytes.c_str());
+        char* text = map + page - c.bytes.size();
+        std::copy(c.bytes.begin(), c.bytes.end(), text);
+        EXPECT_EQ(plugin.host.dispatch(effCanDo, 0, 0, text), c.answer);
+    }
+    munmap(map, 2 * page);
 }

@@ -16,6 +16,8 @@ TEST(PluginIdentity, WhatTheHostReadsFromTheRecordAndTheDispatcher)
     EXPECT_NE(e->flags & effFlagsProgramChunks, 0);
     EXPECT_NE(e->flags & effFlagsCanReplacing, 0);
     EXPECT_EQ(e->flags & effFlagsIsSynth, 0);
+    EXPECT_EQ(e->flags & effFlagsCanDoubleReplacing, 0);
+    EXPECT_EQ(e->processDoubleReplacing, nullptr) << "no double-precision path a host could call anyway";
 
     struct Text { VstInt32 opcode; const char* expected; };
     for (const Text& t : {Text{effGetEffectName, "Korvane 1.5.1"}, Text{effGetProductString, "Korvane 1.5.1"},

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,27 +71,34 @@ bool audioThread(AEffect* e, unsigned seed, bool paced)
     std::vector<float> inL(kBlock), inR(kBlock), outL(kBlock), outR(kBlock);
     float* in[2] = {inL.data(), inR.data()};
     float* out[2] = {outL.data(), outR.data()};
-    VstMidiEvent midi[2] {};
+    // Up to four controllers and a program change per call: the host's list
+    // holds more entries than its type declares.
+    constexpr int kMaxEvents = 5;
+    VstMidiEvent midi[kMaxEvents] {};
     struct
     {
         VstInt32 numEvents;
         VstIntPtr reserved;
-        VstEvent* events[2];
+        VstEvent* events[kMaxEvents];
     } list {};
+    static_assert(offsetof(decltype(list), events) == offsetof(VstEvents, events));
     double phase = 0.0;
     bool finite = true;
     for (long block = 0; running.load(); ++block)
     {
         for (int32_t i = 0; i < kBlock; ++i, phase += 2.0 * M_PI * 220.0 / kRate)
             inL[size_t(i)] = inR[size_t(i)] = float(0.5 * std::sin(phase));
+        const int controllers = 1 + int(rng() % 4);
         int n = 0;
-        midi[n] = VstMidiEvent {};
-        midi[n].type = kVstMidiType;
-        midi[n].byteSize = sizeof(VstMidiEvent);
-        midi[n].midiData[0] = char(0xB0 | (rng() & 0x0F));
-        midi[n].midiData[1] = char(rng() % 120);
-        midi[n].midiData[2] = char(rng() & 0x7F);
-        ++n;
+        for (; n < controllers; ++n)
+        {
+            midi[n] = VstMidiEvent {};
+            midi[n].type = kVstMidiType;
+            midi[n].byteSize = sizeof(VstMidiEvent);
+            midi[n].midiData[0] = char(0xB0 | (rng() & 0x0F));
+            midi[n].midiData[1] = char(rng() % 120);
+            midi[n].midiData[2] = char(rng() & 0x7F);
+        }
         if (block % 97 == 0)
         {
             midi[n] = midi[0];

@@ -224,6 +224,7 @@ VstIntPtr PluginHost::sendMidi(const std::vector<MidiEventSpec>& events)
     std::vector<uint8_t> storage(sizeof(VstEvents) + sizeof(VstEvent*) * events.size());
     auto* list = reinterpret_cast<VstEvents*>(storage.data());
     list->numEvents = VstInt32(events.size());
+    VstEvent** entries = list->events;
     for (size_t i = 0; i < events.size(); ++i)
     {
         midi[i].type = kVstMidiType;
@@ -231,7 +232,7 @@ VstIntPtr PluginHost::sendMidi(const std::vector<MidiEventSpec>& events)
         midi[i].deltaFrames = events[i].deltaFrames;
         for (int b = 0; b < 3; ++b)
             midi[i].midiData[b] = char(events[i].bytes[b]);
-        list->events[i] = reinterpret_cast<VstEvent*>(&midi[i]);
+        entries[i] = reinterpret_cast<VstEvent*>(&midi[i]);
     }
     return dispatch(effProcessEvents, 0, 0, list);
 }

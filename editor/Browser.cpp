@@ -238,6 +238,8 @@ void KovEditor::selectPreset(int slot)
 
 void KovEditor::choosePreset(int slot)
 {
+    // The program's values go to the host outside any edit.
+    endHeldEdits(true);
     selectPreset(slot);
     processor->programChosenInEditor();
 }

@@ -267,13 +267,13 @@ void KovEditor::reportSliderEdit(int k)
         since = clock();
 }
 
-void KovEditor::endHeldEdits()
+void KovEditor::endHeldEdits(bool all)
 {
     const double now = clock();
     for (int k = 0; k < kColumns; ++k)
     {
         auto& since = heldEditSince[size_t(k)];
-        if (since < 0.0 || now - since < kHeldEditMs)
+        if (since < 0.0 || (!all && now - since < kHeldEditMs))
             continue;
         since = -1.0;
         engine->endSliderEdit(uint32_t(k));

@@ -108,7 +108,7 @@ void KovEditor::setAboutLink(const juce::String& address, std::function<int(cons
 
 void KovEditor::timerCallback()
 {
-    endHeldEdits();
+    endHeldEdits(false);
     closeQuestionOnProgramChange();
     followEngineProgram();
     if (++tickCount % 16 == 0)

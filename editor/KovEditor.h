@@ -261,8 +261,8 @@ public:
 
 private:
     // ---- ControlEvents.cpp ----
-    // Timer: ends the held edits that are due.
-    void endHeldEdits();
+    // Timer: ends the held edits that are due; all: every one.
+    void endHeldEdits(bool all);
     void aboutBoxReleased(const juce::MouseEvent& event);
     void tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp);
     // Closes the host's edit of a dragged tube at any release of its button:

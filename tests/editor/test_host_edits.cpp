@@ -140,6 +140,21 @@ TEST(HostEdits, OneShotEditsStayOpenUntilATickWellAfterTheirValue)
     EXPECT_EQ(rig.ear.edits(), Edits{"0:bvvve"});
 }
 
+// The values of a program chosen in the window go out outside any edit: one
+// still held open ends before them.
+TEST(HostEdits, AProgramChosenInTheWindowEndsAHeldEditFirst)
+{
+    HeardRig rig;
+    rig.type(rig.row(Row::kValueRow, 0), "20");
+    rig.editor->choosePreset(30);
+    Edits expected {"0:bve"};
+    for (int k = 0; k < 7; ++k)
+        expected.push_back(std::to_string(k) + ":v outside an edit");
+    EXPECT_EQ(rig.ear.edits(), expected);
+    rig.settle();
+    EXPECT_EQ(rig.ear.edits(), expected) << "nothing ends twice";
+}
+
 TEST(HostEdits, RandomTypedValuesAndTheirRowsAreOneEditPerSlider)
 {
     HeardRig rig;

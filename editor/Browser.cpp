@@ -234,7 +234,14 @@ void KovEditor::selectPreset(int slot)
     engine->selectProgram(uint64_t(int64_t(slot)), 1);
     shownProgram = engine->currentProgram;
     refreshAll();
-    processor->updateHostDisplay();
+}
+
+void KovEditor::choosePreset(int slot)
+{
+    // The program's values go to the host outside any edit.
+    endHeldEdits(true);
+    selectPreset(slot);
+    processor->programChosenInEditor();
 }
 
 void KovEditor::followEngineProgram()

@@ -87,8 +87,10 @@ void KovEditor::tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp)
     }
     if (event.mods.isLeftButtonDown())
     {
-        // A drag is one edit for the host, from its first move to the release.
+        // A drag is one edit for the host, from its first move to the release;
+        // it takes over an edit still held open for a one-shot edit.
         engine->beginSliderEdit(uint32_t(k));
+        heldEditSince[size_t(k)] = -1.0;
         tubes[size_t(k)]->addMouseListener(&tubeReleaseWatch, false);
         sliderMoved(k, event.mods.isShiftDown());
     }
@@ -143,7 +145,7 @@ void KovEditor::toggleTempoSync()
         startTempoSync();
     for (int k = 0; k < kColumns; ++k)
         if (engine->getSliderNormalized(uint64_t(k)) != before[size_t(k)])
-            engine->sliderChanged(uint32_t(k));
+            reportSliderEdit(k);
     refreshSliderSection();
 }
 
@@ -250,9 +252,32 @@ void KovEditor::randomizeSliders()
             return true;
         });
         if (drawn)
-            engine->sliderChanged(uint32_t(k));
+            reportSliderEdit(k);
     }
     refreshAll();
+}
+
+void KovEditor::reportSliderEdit(int k)
+{
+    // A host in touch mode ends its touch at the edit's end: begin, value and
+    // end within one of its cycles would record nothing. An edit held open
+    // already takes the value and waits again; a drag's edit stays the drag's.
+    auto& since = heldEditSince[size_t(k)];
+    if (engine->sliderChanged(uint32_t(k), true) || since >= 0.0)
+        since = clock();
+}
+
+void KovEditor::endHeldEdits(bool all)
+{
+    const double now = clock();
+    for (int k = 0; k < kColumns; ++k)
+    {
+        auto& since = heldEditSince[size_t(k)];
+        if (since < 0.0 || (!all && now - since < kHeldEditMs))
+            continue;
+        since = -1.0;
+        engine->endSliderEdit(uint32_t(k));
+    }
 }
 
 int KovEditor::getClipIndicatorFrame()

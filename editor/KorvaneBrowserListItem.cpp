@@ -29,6 +29,6 @@ void KorvaneBrowserListItem::refreshHighlight()
 void KorvaneBrowserListItem::opened()
 {
     if (preset != nullptr && owner != nullptr)
-        owner->selectPreset(getSlot());
+        owner->choosePreset(getSlot());
     GenericBrowserListItem::opened();
 }

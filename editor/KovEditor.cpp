@@ -39,7 +39,8 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 KovEditor::~KovEditor()
 {
     stopTimer();
-    // A drag cut short by the window closing still ends its edit for the host.
+    // A drag cut short by the window closing, or a one-shot edit still held
+    // open, ends its edit for the host before the window goes.
     for (int k = 0; k < kColumns; ++k)
         engine->endSliderEdit(uint32_t(k));
     releaseChildren();
@@ -107,6 +108,8 @@ void KovEditor::setAboutLink(const juce::String& address, std::function<int(cons
 
 void KovEditor::timerCallback()
 {
+    endHeldEdits(false);
+    closeQuestionOnProgramChange();
     followEngineProgram();
     if (++tickCount % 16 == 0)
         pollControls();
@@ -177,6 +180,7 @@ void KovEditor::pollControls()
 
 void KovEditor::refreshAll()
 {
+    closeQuestionOnProgramChange();
     controls[kTagTempoSync]->setValue(isTempoSynced() ? 1 : 0, true);
     if (!mainScreen)
     {
@@ -267,9 +271,26 @@ void KovEditor::reportImageFailures()
 void KovEditor::showDialog(const juce::String& heading, const juce::String& text, bool withCancel,
                            std::function<void(bool)> done)
 {
-    pendingDialogs.push_back({heading, text, withCancel, std::move(done)});
+    queueDialog({heading, text, withCancel, std::move(done)});
+}
+
+void KovEditor::askAboutRecord(const juce::String& heading, const juce::String& text, std::function<void(bool)> done)
+{
+    queueDialog({heading, text, true, std::move(done), int64_t(engine->presetPreparations.load())});
+}
+
+void KovEditor::queueDialog(DialogRequest request)
+{
+    pendingDialogs.push_back(std::move(request));
     if (dialog == nullptr)
         openNextDialog();
+}
+
+void KovEditor::closeQuestionOnProgramChange()
+{
+    // The record asked about is gone: whatever was typed meant that one.
+    if (dialog != nullptr && dialogPreparation >= 0 && dialogPreparation != int64_t(engine->presetPreparations.load()))
+        dialog->close(false);
 }
 
 void KovEditor::openNextDialog()
@@ -279,6 +300,7 @@ void KovEditor::openNextDialog()
     auto request = std::move(pendingDialogs.front());
     pendingDialogs.pop_front();
     dialogDone = std::move(request.done);
+    dialogPreparation = request.preparation;
     // The result comes back through the message loop: the button that was
     // clicked is gone by then, and so may be the editor.
     juce::Component::SafePointer<KovEditor> self(this);
@@ -290,11 +312,14 @@ void KovEditor::openNextDialog()
     });
     addAndMakeVisible(*dialog);
     dialog->setBounds(getLocalBounds());
+    // A question that waited its turn may be about a record already gone.
+    closeQuestionOnProgramChange();
 }
 
 void KovEditor::dialogClosed(bool ok)
 {
     dialog.reset();
+    dialogPreparation = -1;
     auto done = std::move(dialogDone);
     juce::Component::SafePointer<KovEditor> self(this);
     if (done)

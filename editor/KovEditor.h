@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "editor/EditorDialog.h"
 #include "editor/EditorLook.h"
@@ -38,6 +39,9 @@ constexpr int kSliderNumberSize = 48;
 void formatSliderNumber(char* out, float v);
 // That text for a label: every row of the slider section shows its numbers so.
 juce::String sliderNumberText(float v);
+// A typed number as every field reads it: a text that does not start with a
+// finite number ("abc", nothing, "nan", 1e39) is refused (false).
+bool readTypedNumber(const std::string& text, float& number);
 
 class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
@@ -99,6 +103,8 @@ public:
     // The about box's link (the build's address, empty = no link: the box
     // then shows no link text) and how it is opened; tests put their own in.
     void setAboutLink(const juce::String& address, std::function<int(const char*)> opener);
+    // The milliseconds the held edits are timed by; tests put their own in.
+    void setClock(std::function<double()> milliseconds) { clock = std::move(milliseconds); }
 
     // Read access for the other editor files' tests; null where a slot is empty.
     genericImageController* getControl(int tag) const;
@@ -155,6 +161,11 @@ public:
     std::array<SliderRange, kColumns> copySliderRanges() const;
     void showTube(int k, const SliderRange& range);
     void sliderMoved(int k, bool fine);
+    // A one-shot edit of slider k (not a drag) for the host. Its edit stays
+    // open until the first tick kHeldEditMs after its last value, so that a
+    // host's touch lasts into a cycle that sees the value.
+    void reportSliderEdit(int k);
+    static constexpr double kHeldEditMs = 15.0;
     void randomizeSliders();
     int getClipIndicatorFrame();
     void toggleTempoSync();
@@ -186,7 +197,10 @@ public:
     void updateBrowserScrollThumb();
     void initPresetSelection();
     void reselectCurrentPreset() override;
+    // The host chose slot: shown, and the host is not told back.
     void selectPreset(int slot) override;
+    // The window chose slot (a browser row): selected, and the host told.
+    void choosePreset(int slot);
     void renamePresetRow(int slot, const juce::String& name) override;
     // The entry of the engine's current program.
     KorvanePreset* getCurrentPreset();
@@ -229,8 +243,10 @@ public:
     void panelLabelTextChanged(juce::Label* label);
     void editorHidden(juce::Label* label, juce::TextEditor& textEditor) override;
     // value: a combo's item ID, a switch's state, 0 for typed values.
+    // An edit of a master field with slaves waits for the slave question's
+    // answer; nothing of it is stored before.
     void applyParamChange(int m, int p, int64_t value);
-    void commitParamText(int m, int p);
+    void commitParamText(int m, int p, float number);
     void applyOutputButtons();
 
     // ---- SliderLinking.cpp: module fields linked to sliders ----
@@ -245,6 +261,8 @@ public:
 
 private:
     // ---- ControlEvents.cpp ----
+    // Timer: ends the held edits that are due; all: every one.
+    void endHeldEdits(bool all);
     void aboutBoxReleased(const juce::MouseEvent& event);
     void tubeEvent(int k, const juce::MouseEvent& event, bool isMouseUp);
     // Closes the host's edit of a dragged tube at any release of its button:
@@ -266,6 +284,15 @@ private:
     void outputSwitchEvent(int i);
     // One engine call under the engine lock.
     void setModuleParamLocked(int m, int p, float v);
+    // A panel edit as it was made: value as for applyParamChange, number the
+    // typed one (for the typed fields).
+    struct ParamChange
+    {
+        int m, p;
+        int64_t value;
+        float number;
+    };
+    void storeParamChange(const ParamChange& change);
     bool findValueField(const juce::Label* label, int& m, int& field) const;
     // ---- SliderLinking.cpp ----
     // The last field whose slaves were asked about, and the answer; -1 none.
@@ -278,16 +305,34 @@ private:
     // Timer: tags while Alt is held on the edit screen (marker mode off).
     void watchAltKey();
     // apply runs with the answer only if the field is still that slider's
-    // master with slaves in the same program; only then is it remembered.
+    // master with slaves in the same program; only then is it remembered,
+    // before apply runs.
     void askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std::function<void(bool)> apply);
+    // The question an edit of parameter p of panel m asks before it is
+    // stored: its memory, slider and field code; false when none is asked.
+    bool findSlaveQuestion(int m, int p, QuestionMemory*& memory, int& k, int64_t& code);
     void applyMasterAnswer(int k, float x, bool ok);
     void applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits);
 
     // ---- KovEditor.cpp ----
     // Every 16th tick: MIDI learn's button and lights, the clip light.
     void pollControls();
+    struct DialogRequest
+    {
+        juce::String heading, text;
+        bool withCancel = false;
+        std::function<void(bool)> done;
+        // A question about the record of this preparation; -1 for none.
+        int64_t preparation = -1;
+    };
+    // As showDialog with OK and Cancel, for a question about the current
+    // record: closed as Cancel once the record has been prepared again (a
+    // program change, a state load), even when the program number came back.
+    void askAboutRecord(const juce::String& heading, const juce::String& text, std::function<void(bool)> done);
+    void queueDialog(DialogRequest request);
     void openNextDialog();
     void dialogClosed(bool ok);
+    void closeQuestionOnProgramChange();
     void reportImageFailures();
     // Deletes the children before the look goes: newest first.
     void releaseChildren();
@@ -326,20 +371,18 @@ private:
     int imageFailures = 0;
     juce::String aboutUrl;
     std::function<int(const char*)> urlOpener;
-    struct DialogRequest
-    {
-        juce::String heading, text;
-        bool withCancel = false;
-        std::function<void(bool)> done;
-    };
     std::unique_ptr<EditorDialog> dialog;
     std::function<void(bool)> dialogDone;
+    int64_t dialogPreparation = -1;
     std::deque<DialogRequest> pendingDialogs;
     // The linking's memories are this window's own: another instance's
     // answers never apply here.
     QuestionMemory masterQuestion;
     QuestionMemory unitQuestion;
     bool altDown = false;
+    // When each slider's held edit got its last value; negative: none held.
+    std::array<double, kColumns> heldEditSince {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+    std::function<double()> clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
     friend class KovModule;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KovEditor)

@@ -2,9 +2,6 @@
 // values, the module buttons and the output switches. Each engine call holds
 // the engine lock for itself alone, never across a control update.
 
-#include <cmath>
-#include <cstdio>
-
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 #include "editor/KovModule.h"
@@ -65,13 +62,9 @@ void KovEditor::editorHidden(juce::Label* label, juce::TextEditor&)
     });
 }
 
-void KovEditor::commitParamText(int m, int p)
+void KovEditor::commitParamText(int m, int p, float number)
 {
-    const std::string text = modules[size_t(m)]->getParamText(p);
-    float number = 0.0f;
-    // Only finite numbers: "inf", "nan" and overflows such as 1e39 are refused.
-    if (std::sscanf(text.c_str(), "%f", &number) == 1 && std::isfinite(number))
-        setModuleParamLocked(m, p, number);
+    setModuleParamLocked(m, p, number);
     showParamText(m, p);
 }
 
@@ -79,6 +72,30 @@ void KovEditor::applyParamChange(int m, int p, int64_t value)
 {
     if (m < 0 || m >= kModules || p < 1 || p > 27)
         return;
+    ParamChange change {m, p, value, 0.0f};
+    // The typed text is read now: the field shows the engine's value again
+    // before a question is answered. A refused text is no edit at all.
+    if (KovModule::paramLabelSlot(p) >= 0 && !readTypedNumber(modules[size_t(m)]->getParamText(p), change.number))
+    {
+        showParamText(m, p);
+        return;
+    }
+    QuestionMemory* memory = nullptr;
+    int k = -1;
+    int64_t code = -1;
+    if (!findSlaveQuestion(m, p, memory, k, code))
+    {
+        storeParamChange(change);
+        return;
+    }
+    askAboutSlaves(*memory, k, code, [this, change](bool) { storeParamChange(change); });
+}
+
+void KovEditor::storeParamChange(const ParamChange& change)
+{
+    const int m = change.m;
+    const int p = change.p;
+    const int64_t value = change.value;
     auto& panel = *modules[size_t(m)];
     const float v = float(value);
     switch (p)
@@ -108,7 +125,7 @@ void KovEditor::applyParamChange(int m, int p, int64_t value)
         propagateFromField(m, kParamFrequency);
         break;
     case kParamFrequency:
-        commitParamText(m, p);
+        commitParamText(m, p, change.number);
         propagateFromField(m, p);
         // A typed frequency is no note, even when it equals one.
         panel.setParamControl(kParamOctave, 0.0f);
@@ -127,7 +144,7 @@ void KovEditor::applyParamChange(int m, int p, int64_t value)
     case kParamModAmountB:
     case kParamOutLevelL:
     case kParamOutLevelR:
-        commitParamText(m, p);
+        commitParamText(m, p, change.number);
         propagateFromField(m, p);
         if (p == kParamProcessValue1 && panel.getParamControlValue(kParamProcess) == kProcessPower)
             panel.updatePowerSuffix();

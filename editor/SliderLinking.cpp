@@ -2,9 +2,11 @@
 // panels, the marker mode and the Alt watch, and how an edit of a linked
 // field reaches its slider and the slider's other fields.
 //
-// The question about slave fields is a dialog inside the editor. The first
-// half of an edit (the master's range and value) is done at once; the slave
-// step runs when the answer comes, and only if it still applies.
+// The question about slave fields is a dialog inside the editor. An edit of a
+// master field with slaves is stored only when the answer comes, and only if
+// it still applies: until then the record holds nothing of it, so a program
+// change meanwhile (which applies every slider to its targets) cannot move
+// the slaves. Such a change closes the question as Cancel.
 
 #include <cstdlib>
 #include <cstring>
@@ -214,19 +216,45 @@ void KovEditor::watchAltKey()
     altDown = juce::ModifierKeys::getCurrentModifiers().isAltDown();
 }
 
+bool KovEditor::findSlaveQuestion(int m, int p, QuestionMemory*& memory, int& k, int64_t& code)
+{
+    // The fields whose edits propagate: the value fields, the receiving
+    // modules, the note and octave (as the frequency) and the units.
+    int field = p;
+    memory = &masterQuestion;
+    if (p == kParamNote || p == kParamOctave)
+        field = kParamFrequency;
+    else if (p == kParamFreqUnitsConvert || p == kParamTimeUnits)
+    {
+        field = p == kParamTimeUnits ? kParamProcessValue1 : kParamFrequency;
+        memory = &unitQuestion;
+    }
+    else if (KovModule::paramLabelSlot(p) < 0 && p != kParamModTargetA && p != kParamModTargetB)
+        return false;
+    if (mainScreen)
+        return false;
+    code = AKov::makeTargetCode(m, field);
+    const SliderLinks links = readEngine([this] { return copyLinks(*engine->currentRecord); });
+    for (k = 0; k < kSliderCount; ++k)
+        if (links.target[k][0] == code)
+            return links.target[k][1] != 0 && memory->code != code;
+    return false;
+}
+
 void KovEditor::askAboutSlaves(QuestionMemory& memory, int k, int64_t code, std::function<void(bool)> apply)
 {
-    // Nothing is remembered until an answer that still applies arrives.
+    // Nothing is remembered until an answer that still applies arrives; it
+    // is remembered before the edit is stored, whose propagation reads it.
     memory.code = -1;
     const int64_t program = engine->currentProgram;
     QuestionMemory* remembered = &memory;
-    showDialog(kSlaveQuestion, "Korvane", true, [this, remembered, k, code, program, apply](bool ok) {
+    askAboutRecord(kSlaveQuestion, "Korvane", [this, remembered, k, code, program, apply](bool ok) {
         const SliderLinks links = readEngine([this] { return copyLinks(*engine->currentRecord); });
         const auto& targets = links.target[k];
         if (engine->currentProgram != program || targets[0] != code || targets[1] == 0)
             return;
-        apply(ok);
         *remembered = {code, ok};
+        apply(ok);
     });
 }
 
@@ -269,25 +297,28 @@ void KovEditor::propagateFromField(int m, int p)
     {
         if (r.target[k][0] == code)
         {
-            {
-                EngineLock lock(engine->engineMutex);
+            const bool moved = editEngine([this, k, x] {
                 auto& record = *engine->currentRecord;
+                const float before = engine->getSliderNormalizedLocked(uint64_t(k));
                 if (x > loadWhole(record.sliderMax[k]))
                     storeWhole(record.sliderMax[k], x);
                 if (x < loadWhole(record.sliderMin[k]))
                     storeWhole(record.sliderMin[k], x);
                 storeWhole(record.sliderCurrent[k], x);
-            }
-            engine->sliderChanged(uint32_t(k));
+                return engine->getSliderNormalizedLocked(uint64_t(k)) != before;
+            });
+            if (moved)
+                reportSliderEdit(k);
             if (r.target[k][1] == 0)
                 break;
-            if (masterQuestion.code == code)
-            {
-                applyMasterAnswer(k, x, masterQuestion.answer);
-                break;
-            }
-            askAboutSlaves(masterQuestion, k, code, [this, k, x](bool ok) { applyMasterAnswer(k, x, ok); });
-            return;
+            // The answer was remembered before the edit was stored. Without
+            // one (the links changed under the edit) no slave moves, and no
+            // answer is made up.
+            const bool remembered = masterQuestion.code == code;
+            applyMasterAnswer(k, x, remembered && masterQuestion.answer);
+            if (!remembered)
+                return;
+            break;
         }
         bool slave = false;
         for (int j = 1; j < kSliderTargetCount && r.target[k][j] != 0; ++j)
@@ -338,17 +369,12 @@ void KovEditor::propagateUnitChange(int m, int p, int64_t newItem, int64_t oldUn
             continue;
         if (r.target[k][1] == 0)
             break;
-        if (unitQuestion.code == code)
-        {
-            if (unitQuestion.answer)
-                applyUnitAnswer(k, p, newItem, oldUnits);
-            break;
-        }
-        askAboutSlaves(unitQuestion, k, code, [this, k, p, newItem, oldUnits](bool ok) {
-            if (ok)
-                applyUnitAnswer(k, p, newItem, oldUnits);
-        });
-        return;
+        // As for the values: the answer was remembered before the edit.
+        if (unitQuestion.code != code)
+            return;
+        if (unitQuestion.answer)
+            applyUnitAnswer(k, p, newItem, oldUnits);
+        break;
     }
     unitQuestion.code = code;
 }

@@ -30,17 +30,11 @@ juce::String sliderNumberText(float v)
     return juce::String(text);
 }
 
-namespace
+// A typo never turns a range end into 0.
+bool readTypedNumber(const std::string& text, float& number)
 {
-// A typed number, read as the panels' fields read theirs: a text that does
-// not start with a finite number ("abc", nothing, "nan", 1e39) is refused,
-// so a typo never turns a range end into 0.
-bool typedNumber(const juce::Label& label, float& number)
-{
-    const std::string text = label.getText(false).toStdString();
     return std::sscanf(text.c_str(), "%f", &number) == 1 && std::isfinite(number);
 }
-} // namespace
 
 void KovEditor::setLabelText(juce::Label* label, const juce::String& text)
 {
@@ -173,37 +167,39 @@ void KovEditor::labelTextChanged(juce::Label* label)
     }
     for (int k = 0; k < kColumns; ++k)
     {
-        const auto j = size_t(k);
+        int which = 0;
+        while (which < 4 && sliderRowLabel(which, k) != label)
+            ++which;
+        if (which == 4)
+            continue;
         float number = 0.0f;
-        if (label == maxLabels[j].get())
-        {
-            if (typedNumber(*label, number))
-                editEngine([this, k, number] { storeWhole(engine->currentRecord->sliderMax[k], number); });
-        }
-        else if (label == valueLabels[j].get())
-        {
-            // The engine would still fit an unused slider's value into its
-            // range; such a slider keeps its record as it is.
-            if (typedNumber(*label, number))
-                editEngine([this, k, number] {
-                    if (engine->isSliderUsed(uint64_t(k)))
-                        engine->setSliderNormalizedLocked(uint64_t(k), 1, engine->sliderToNormalized(uint64_t(k), number));
-                });
-        }
-        else if (label == minLabels[j].get())
-        {
-            if (typedNumber(*label, number))
-                editEngine([this, k, number] { storeWhole(engine->currentRecord->sliderMin[k], number); });
-        }
-        else if (label == nameLabels[j].get())
+        // A refused number changes nothing, and the host hears nothing of it.
+        if (which == 3 || readTypedNumber(label->getText(false).toStdString(), number))
         {
             char name[kTextFieldSize] = {};
-            RecordText::toRecord(label->getText(false), name, kTextFieldSize);
-            editEngine([this, k, &name] { copyRecordText(engine->currentRecord->sliderName[k], kTextFieldSize, name); });
+            if (which == 3)
+                RecordText::toRecord(label->getText(false), name, kTextFieldSize);
+            const bool moved = editEngine([this, k, which, number, &name] {
+                PresetRecord& r = *engine->currentRecord;
+                const float before = engine->getSliderNormalizedLocked(uint64_t(k));
+                switch (which)
+                {
+                // The engine would still fit an unused slider's value into its
+                // range; such a slider keeps its record as it is.
+                case 0:
+                    if (engine->isSliderUsed(uint64_t(k)))
+                        engine->setSliderNormalizedLocked(uint64_t(k), 1, engine->sliderToNormalized(uint64_t(k), number));
+                    break;
+                case 1: storeWhole(r.sliderMin[k], number); break;
+                case 2: storeWhole(r.sliderMax[k], number); break;
+                default: copyRecordText(r.sliderName[k], kTextFieldSize, name); break;
+                }
+                return engine->getSliderNormalizedLocked(uint64_t(k)) != before;
+            });
+            // The host hears a position only when it moved.
+            if (moved)
+                reportSliderEdit(k);
         }
-        else
-            continue;
-        engine->sliderChanged(uint32_t(k));
         // Also puts back the old text of a refused number.
         refreshAll();
         return;

@@ -120,9 +120,10 @@ public:
     // sliderChanged takes the engine lock for its read of slider k.
     // The editor calls sliderChanged after it has set slider k itself: the
     // slider's position goes out within the open edit of k, else as an edit
-    // of its own. A tube drag opens an edit before its first move and closes
-    // it at its release; closing an edit that is not open does nothing.
-    void sliderChanged(uint32_t k);
+    // of its own, which holdOpen leaves open for the caller to end (true is
+    // returned then). A tube drag opens an edit before its first move and
+    // closes it at its release; closing an edit that is not open does nothing.
+    bool sliderChanged(uint32_t k, bool holdOpen = false);
     void beginSliderEdit(uint32_t k);
     void endSliderEdit(uint32_t k);
     // Audio thread inside the block's try-lock, or engine mutex held.
@@ -271,4 +272,8 @@ public:
     SliderEditListener* sliderEditListener = nullptr;
     // Message thread only: the sliders with an editor edit open.
     bool sliderEditOpen[kSliderCount] = {};
+    // One more at every preparation of the current record (a program change,
+    // a state load): a record asked about has been replaced when this moved,
+    // even if the program number came back. Any thread, no lock.
+    std::atomic<uint32_t> presetPreparations {0};
 };

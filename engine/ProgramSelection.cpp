@@ -73,6 +73,7 @@ void AKov::afterStateLoaded()
 
 void AKov::preparePreset()
 {
+    presetPreparations.fetch_add(1, std::memory_order_relaxed);
     PresetRecord& r = *currentRecord;
     resetRuntime();
     const uint16_t storedFlags = r.flags;

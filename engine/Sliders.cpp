@@ -257,10 +257,10 @@ bool AKov::isSliderUsed(uint64_t k) const
     return k < uint64_t(kSliderCount) && loadWhole(currentRecord->sliderTarget[k][0]) != 0;
 }
 
-void AKov::sliderChanged(uint32_t k)
+bool AKov::sliderChanged(uint32_t k, bool holdOpen)
 {
     if (k >= uint32_t(kSliderCount) || sliderEditListener == nullptr)
-        return;
+        return false;
     // A host thread may load a chunk or change the program meanwhile: the
     // use and the position come from one record, the host is told after.
     bool used = false;
@@ -271,13 +271,14 @@ void AKov::sliderChanged(uint32_t k)
         position = getSliderNormalizedLocked(k);
     }
     if (!used)
-        return;
+        return false;
     const bool own = !sliderEditOpen[k];
     if (own)
         beginSliderEdit(k);
     sliderEditListener->sliderEdited(k, position);
-    if (own)
+    if (own && !holdOpen)
         endSliderEdit(k);
+    return own && holdOpen;
 }
 
 void AKov::beginSliderEdit(uint32_t k)

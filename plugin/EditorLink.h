@@ -16,7 +16,8 @@ public:
     virtual void renamePresetRow(int slot, const juce::String& name) = 0;
     // Message thread. Shows the row of the engine's current program.
     virtual void reselectCurrentPreset() = 0;
-    // Message thread. Selects `slot` in the engine again and refreshes the editor and the host display.
+    // Message thread. Selects `slot`, the host's choice, in the engine again
+    // and refreshes the editor; the host is not told back.
     virtual void selectPreset(int slot) = 0;
     // Message thread, before the host closes the window. Closes any open
     // field editor, its typed text thrown away as Escape does, so that no

@@ -203,6 +203,19 @@ void KorvaneAudioProcessor::sliderEditEnded(uint32_t k)
 {
     endParameterChangeGesture(int(k));
 }
+
+void KorvaneAudioProcessor::programChosenInEditor()
+{
+    float positions[kSliderCount] = {};
+    {
+        EngineLock lock(engine->engineMutex);
+        for (int k = 0; k < kSliderCount; ++k)
+            positions[k] = engine->getSliderNormalizedLocked(uint64_t(k));
+    }
+    for (int k = 0; k < kSliderCount; ++k)
+        sendParamChangeMessageToListeners(k, positions[k]);
+    updateHostDisplay(ChangeDetails().withProgramChanged(true).withParameterInfoChanged(true));
+}
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 int KorvaneAudioProcessor::getNumPrograms()

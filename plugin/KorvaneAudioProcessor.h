@@ -77,6 +77,12 @@ public:
     // Message thread, before the host closes the window: the open editor's
     // field editors close, their typed text thrown away.
     void closeFieldEditors();
+    // Message thread, engine lock not held: the window chose the current
+    // program. The host learns its controls' values only from automation:
+    // it hears every slider's position (as getParameter gives it, outside
+    // any edit) and that the program changed, nothing of I/O or latency.
+    // Programs the host chose itself are not told back.
+    void programChosenInEditor();
 
 private:
     // Message thread: the editor's own slider moves go to the host as the

@@ -1,6 +1,7 @@
 #pragma once
 // A small slider section for the editor tests: slider 0 in use on 0..100 at
-// 50 (linear), slider 3 without targets, the timer driven by hand.
+// 50 (linear), slider 3 without targets, the timer driven by hand, and the
+// held edits timed on the mouse events' clock.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -21,6 +22,7 @@ struct SliderSectionRig
     SliderSectionRig() : engine(*editor.processor.getEngine()), rec(*engine.currentRecord)
     {
         editor->stopTimer();
+        editor->setClock([this] { return double(clock); });
         rec.sliderMin[0] = 0.0f;
         rec.sliderMax[0] = 100.0f;
         rec.sliderCurrent[0] = 50.0f;
@@ -35,6 +37,12 @@ struct SliderSectionRig
     {
         for (int i = 0; i < n; ++i, ++ticks)
             editor->timerCallback();
+    }
+    // A tick late enough to end every one-shot edit held open.
+    void settle()
+    {
+        clock += juce::int64(KovEditor::kHeldEditMs);
+        tick();
     }
     // Up to and including the editor's next 16th tick.
     void tickToPoll()

@@ -12,6 +12,7 @@
 
 #include "BrowserTestSupport.h"
 #include "EditorTestSupport.h"
+#include "HostEar.h"
 #include "editor/GenericBrowserList.h"
 #include "editor/GenericImageController.h"
 #include "editor/KorvaneBrowserListItem.h"
@@ -27,18 +28,20 @@ namespace
 {
 juce::int64 t0 = 1'700'000'000'000;
 
-// Records the engine's program at every host display update.
+// Records the engine's program and what changed at every host display update.
 struct HostDisplaySpy : juce::AudioProcessorListener
 {
     explicit HostDisplaySpy(KorvaneAudioProcessor& p) : processor(p) { processor.addListener(this); }
     ~HostDisplaySpy() override { processor.removeListener(this); }
     void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
-    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& changed) override
     {
         programs.push_back(int64_t(processor.getEngine()->currentProgram));
+        details.push_back(changed);
     }
     KorvaneAudioProcessor& processor;
     std::vector<int64_t> programs;
+    std::vector<ChangeDetails> details;
 };
 
 struct Place
@@ -290,7 +293,60 @@ TEST(Browser, HostProgramChangeOnTheMessageThread)
     EXPECT_TRUE(place.category->isSelected());
     EXPECT_TRUE(place.row->isVisible());
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
+    EXPECT_TRUE(spy.programs.empty()) << "the host's own choice is not told back";
+}
+
+// A host learns its controls' values only from automation: after a program
+// chosen in the window it hears every slider, as getParameter then gives it,
+// outside any edit, and that the program changed, but no I/O or latency
+// change. Its own choices, MIDI and state loads are not told back.
+TEST(Browser, AProgramChosenInTheWindowReachesTheHostsControls)
+{
+    OpenEditor editor;
+    auto& processor = editor.processor;
+    HostDisplaySpy spy(processor);
+    HostEar ear;
+    processor.addListener(&ear);
+    click(*find(*editor, 30).row, kLeft, t0);
+    ASSERT_EQ(currentProgram(editor), 30);
+    ASSERT_EQ(ear.heard.size(), 7u);
+    for (int k = 0; k < 7; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ear.heard[size_t(k)].kind, 'v');
+        EXPECT_EQ(ear.heard[size_t(k)].index, k);
+        EXPECT_EQ(ear.heard[size_t(k)].value, processor.getParameter(k));
+    }
+    EXPECT_GT(processor.getParameter(0), 0.0f) << "program 30 has a slider off its minimum";
+    ASSERT_EQ(spy.details.size(), 1u);
+    EXPECT_TRUE(spy.details[0].programChanged);
+    EXPECT_FALSE(spy.details[0].latencyChanged) << "a latency change is an I/O change for the host";
     EXPECT_EQ(spy.programs, std::vector<int64_t>({30}));
+
+    juce::MemoryBlock state;
+    processor.getStateInformation(state);
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } quiet[] = {
+        {"the host", [&] { processor.setCurrentProgram(41); }},
+        {"the host's thread", [&] { std::thread([&] { processor.setCurrentProgram(42); }).join(); }},
+        {"MIDI", [&] { processor.getEngine()->selectProgramFromMidi(1, 12); }},
+        {"a state load", [&] { processor.setStateInformation(state.getData(), int(state.getSize())); }},
+    };
+    for (const auto& c : quiet)
+    {
+        SCOPED_TRACE(c.what);
+        ear.heard.clear();
+        spy.details.clear();
+        c.change();
+        drainMessages();
+        editor->timerCallback();
+        EXPECT_TRUE(ear.heard.empty());
+        EXPECT_TRUE(spy.details.empty());
+    }
+    processor.removeListener(&ear);
 }
 
 TEST(Browser, HostProgramChangesFromAnotherThreadNeverGoBack)
@@ -303,8 +359,8 @@ TEST(Browser, HostProgramChangesFromAnotherThreadNeverGoBack)
     });
     host.join();
     drainMessages();
-    EXPECT_EQ(currentProgram(editor), 41);
-    EXPECT_EQ(spy.programs, std::vector<int64_t>({41})) << "30 was never selected back";
+    EXPECT_EQ(currentProgram(editor), 41) << "30 was never selected back";
+    EXPECT_TRUE(spy.programs.empty());
     const auto place = find(*editor, 41);
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
 }
@@ -353,7 +409,7 @@ TEST(Browser, HostProgramChangesFromAThreadQueueOneRefresh)
     drainMessages();
     EXPECT_EQ(editor->selected, std::vector<int>({300}));
     EXPECT_EQ(editor->refreshes, 1) << "the one refresh is selectPreset's";
-    EXPECT_EQ(spy.programs, std::vector<int64_t>({300}));
+    EXPECT_TRUE(spy.programs.empty());
     const auto place = find(*editor, 300);
     EXPECT_EQ(highlightedRows(*place.list), std::vector<int>({place.row->getIndex()}));
 

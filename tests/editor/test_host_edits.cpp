@@ -1,6 +1,7 @@
 // What the host hears of slider moves: the editor's own moves as edits it
-// can record (begin, values, end), and nothing back for its own automation
-// or for MIDI controllers.
+// can record (begin, values, end), one-shot edits held open long enough for a
+// host's touch to see their value, nothing for an entry that changed nothing,
+// and nothing back for its own automation or for MIDI controllers.
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,29 @@ TEST(HostEdits, ATubeDragIsOneEditWithEveryMoveAndTheReleaseInIt)
     EXPECT_EQ(rig.ear.lastValue(0), 1.0f);
 }
 
-TEST(HostEdits, ADragCutShortByTheWindowClosingStillEnds)
+TEST(HostEdits, AnEditLeftOpenEndsWhenTheWindowCloses)
 {
-    HostEar ear;
+    const struct
     {
+        const char* what;
+        void (*edit)(SliderSectionRig&);
+    } cases[] = {
+        {"a drag cut short",
+         [](SliderSectionRig& rig) {
+             auto& tube = rig.tube(0);
+             tube.mouseDown(mouseAt(tube, {5, rowOfFrame(tube, 30)}, kLeft, rig.clock += 100));
+         }},
+        {"a typed value still held", [](SliderSectionRig& rig) { rig.type(rig.row(Row::kValueRow, 0), "20"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        HostEar ear;
         SliderSectionRig rig;
         rig.editor.processor.addListener(&ear);
-        auto& tube = rig.tube(0);
-        tube.mouseDown(mouseAt(tube, {5, rowOfFrame(tube, 30)}, kLeft, rig.clock += 100));
+        c.edit(rig);
+        rig.tick();
+        EXPECT_EQ(ear.edits(), Edits{"0:bv"});
         rig.editor.processor.editorBeingDeleted(rig.editor.editor);
         delete rig.editor.editor;
         rig.editor.editor = nullptr;
@@ -60,11 +76,91 @@ TEST(HostEdits, ADragCutShortByTheWindowClosingStillEnds)
     }
 }
 
+// In a host's touch mode the touch lasts from begin to end edit: one that
+// ends within the host's cycle records nothing. A one-shot edit's end comes at
+// the first tick at least kHeldEditMs after its last value.
+TEST(HostEdits, OneShotEditsStayOpenUntilATickWellAfterTheirValue)
+{
+    const struct
+    {
+        const char* what;
+        void (*edit)(HeardRig&);
+    } cases[] = {
+        {"RANDOM", [](HeardRig& rig) { rig.release(KovEditor::kTagRandom); }},
+        {"typed value", [](HeardRig& rig) { rig.type(rig.row(Row::kValueRow, 0), "20"); }},
+        {"typed maximum", [](HeardRig& rig) { rig.type(rig.row(Row::kMaxRow, 0), "80"); }},
+        {"typed minimum", [](HeardRig& rig) { rig.type(rig.row(Row::kMinRow, 0), "10"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        HeardRig rig;
+        c.edit(rig);
+        auto open = rig.ear.edits();
+        ASSERT_FALSE(open.empty());
+        for (const auto& edit : open)
+            EXPECT_EQ(edit.substr(1), ":bv") << edit;
+        rig.clock += juce::int64(KovEditor::kHeldEditMs) - 1;
+        rig.tick();
+        EXPECT_EQ(rig.ear.edits(), open) << "too soon";
+        rig.clock += 1;
+        rig.tick();
+        for (auto& edit : open)
+            edit += "e";
+        EXPECT_EQ(rig.ear.edits(), open);
+        for (const auto& edit : open)
+        {
+            const int k = edit[0] - '0';
+            EXPECT_EQ(rig.ear.lastValue(k), rig.editor.processor.getParameter(k)) << k;
+        }
+    }
+
+    // A second value within the wait is heard in the same edit, which ends
+    // that long after the second value.
+    HeardRig rig;
+    rig.type(rig.row(Row::kValueRow, 0), "20");
+    rig.clock += 10;
+    rig.type(rig.row(Row::kValueRow, 0), "30");
+    rig.clock += 10;
+    rig.tick();
+    EXPECT_EQ(rig.ear.edits(), Edits{"0:bvv"});
+    rig.settle();
+    EXPECT_EQ(rig.ear.edits(), Edits{"0:bvve"});
+
+    // A drag on a slider whose edit is held takes the edit over: it ends
+    // at the release, not at a tick.
+    rig.ear.heard.clear();
+    rig.type(rig.row(Row::kValueRow, 0), "40");
+    auto& tube = rig.tube(0);
+    tube.mouseDown(mouseAt(tube, {5, rowOfFrame(tube, 30)}, kLeft, rig.clock += 1));
+    rig.settle();
+    rig.settle();
+    EXPECT_EQ(rig.ear.edits(), Edits{"0:bvv"});
+    tube.mouseUp(mouseAt(tube, {5, rowOfFrame(tube, 30)}, kLeft, rig.clock += 1));
+    EXPECT_EQ(rig.ear.edits(), Edits{"0:bvvve"});
+}
+
+// The values of a program chosen in the window go out outside any edit: one
+// still held open ends before them.
+TEST(HostEdits, AProgramChosenInTheWindowEndsAHeldEditFirst)
+{
+    HeardRig rig;
+    rig.type(rig.row(Row::kValueRow, 0), "20");
+    rig.editor->choosePreset(30);
+    Edits expected {"0:bve"};
+    for (int k = 0; k < 7; ++k)
+        expected.push_back(std::to_string(k) + ":v outside an edit");
+    EXPECT_EQ(rig.ear.edits(), expected);
+    rig.settle();
+    EXPECT_EQ(rig.ear.edits(), expected) << "nothing ends twice";
+}
+
 TEST(HostEdits, RandomTypedValuesAndTheirRowsAreOneEditPerSlider)
 {
     HeardRig rig;
     rig.rec.sliderMax[0] = 10.0f;
     rig.release(KovEditor::kTagRandom);
+    rig.settle();
     // Program 0 uses sliders 0..2; RANDOM moves each of those whose range reaches 1.
     Edits expected;
     for (int k = 0; k < 7; ++k)
@@ -74,25 +170,39 @@ TEST(HostEdits, RandomTypedValuesAndTheirRowsAreOneEditPerSlider)
     EXPECT_EQ(rig.ear.edits(), expected);
     EXPECT_EQ(rig.ear.lastValue(0), rig.engine.getSliderNormalized(0));
 
+    // position < 0: the entry changed no position, and the host hears nothing.
     struct Case { Row row; const char* typed; float position; };
     const Case cases[] = {
         {Row::kValueRow, "2.5", 0.25f},
         {Row::kMaxRow, "5", 0.5f},     // the same value, now half way up
         {Row::kMinRow, "1", 0.375f},
-        {Row::kValueRow, "inf", 0.375f}, // refused: the host hears the value kept
+        {Row::kValueRow, "inf", -1.0f}, // refused
+        {Row::kMaxRow, "abc", -1.0f},   // refused
+        {Row::kMinRow, "", -1.0f},      // refused
+        {Row::kValueRow, "2.5", -1.0f}, // the value it has
+        {Row::kMaxRow, "5.0", -1.0f},   // the maximum it has
+        {Row::kNameRow, "Depth", -1.0f},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.typed);
         rig.ear.heard.clear();
         rig.type(rig.row(c.row, 0), c.typed);
+        rig.settle();
+        if (c.position < 0.0f)
+        {
+            EXPECT_TRUE(rig.ear.heard.empty());
+            continue;
+        }
         EXPECT_EQ(rig.ear.edits(), Edits{"0:bve"});
         EXPECT_FLOAT_EQ(rig.ear.lastValue(0), c.position);
     }
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "2.500") << "the refused texts were put back";
 
     // An unused slider has no value for the host.
     rig.ear.heard.clear();
     rig.type(rig.row(Row::kMaxRow, 3), "7");
+    rig.settle();
     EXPECT_TRUE(rig.ear.edits().empty());
 }
 
@@ -134,6 +244,7 @@ TEST(HostEdits, SyncAndItsUndoTellTheSlidersTheyMove)
         SCOPED_TRACE(on ? "sync" : "undo");
         rig.ear.heard.clear();
         rig.press(KovEditor::kTagTempoSync);
+        rig.settle();
         ASSERT_EQ(rig.engine.isTempoSynced() != 0, on);
         const std::vector<float> now = positions();
         Edits expected;
@@ -218,8 +329,13 @@ TEST(HostEdits, TheHostIsToldWithTheEngineLockFree)
     rig.type(rig.row(Row::kNameRow, 0), "Depth");
     rig.press(KovEditor::kTagTempoSync);
     rig.press(KovEditor::kTagTempoSync);
+    // The held edits end at a tick.
+    rig.settle();
     rig.editor.processor.removeListener(&probe);
 
-    EXPECT_GE(probe.heard.size(), 3u * 8u) << "every edit above was heard";
+    const auto edits = probe.edits();
+    EXPECT_GE(edits.size(), 4u) << "a drag and RANDOM's three sliders (the typed rows join slider 0's edit)";
+    for (const auto& edit : edits)
+        EXPECT_TRUE(edit.size() >= 5 && edit.back() == 'e' && edit.find("outside") == std::string::npos) << edit;
     EXPECT_EQ(probe.toldUnderTheLock, 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "HostEar.h"
@@ -214,21 +215,21 @@ TEST(SliderLinking, MasterEditAsksAboutItsSlaves)
         Linking e;
         auto& r = e.record();
         e.linkMasterAndSlave();
+        const auto before = e.snapshot();
         typeInto(e.field(0, kFreq), "1000");
-        // The master's half is done at once.
-        EXPECT_EQ(r.frequency[0], 1000.0f);
-        EXPECT_EQ(r.sliderMin[0], 0.0f);
-        EXPECT_EQ(r.sliderMax[0], 1000.0f);
-        EXPECT_EQ(r.sliderCurrent[0], 1000.0f);
         EXPECT_EQ(e.dialogHeading(), kQuestion);
         EXPECT_TRUE(e.editor->getOpenDialog()->hasCancel());
-        EXPECT_EQ(r.frequency[1], 220.0f);
+        EXPECT_TRUE(e.unchangedSince(before)) << "nothing of the edit is stored before the answer";
         // Nothing holds the engine while the question is open.
         ASSERT_TRUE(e.engine().engineMutex->tryLock());
         e.engine().engineMutex->unlock();
 
         answer(*e.editor, ok);
         EXPECT_EQ(e.editor->getOpenDialog(), nullptr);
+        EXPECT_EQ(r.frequency[0], 1000.0f);
+        EXPECT_EQ(r.sliderMin[0], 0.0f);
+        EXPECT_EQ(r.sliderMax[0], 1000.0f);
+        EXPECT_EQ(r.sliderCurrent[0], 1000.0f);
         EXPECT_EQ(r.frequency[1], ok ? 500.0f : 220.0f);
         EXPECT_FLOAT_EQ(r.sliderScale[0][1], ok ? 0.5f : 0.22f);
         if (ok)
@@ -244,29 +245,107 @@ TEST(SliderLinking, MasterEditAsksAboutItsSlaves)
         EXPECT_EQ(r.frequency[1], ok ? 450.0f : 220.0f);
         EXPECT_FLOAT_EQ(r.sliderScale[0][1], ok ? 0.5f : 220.0f / 900.0f);
 
-        // Another field in between: the question comes again.
+        // Another field in between: the question comes again. A refused
+        // entry is no edit: it asks nothing and changes nothing.
         typeInto(e.field(1, kParamOutLevelL), "50");
+        const auto typed = e.snapshot();
+        typeInto(e.field(0, kFreq), "abc");
+        EXPECT_EQ(e.editor->getOpenDialog(), nullptr);
+        EXPECT_TRUE(e.unchangedSince(typed));
         typeInto(e.field(0, kFreq), "800");
         EXPECT_EQ(e.dialogHeading(), kQuestion);
         answer(*e.editor, ok);
     }
 }
 
-// A typed master value moves its slider, which the host hears as one edit;
+// The host changes the program under the question, and back: the preparation
+// applies every slider to its targets, and the slaves must not move by the
+// typed value. The question closes as Cancel; the edit lands in the program
+// it was made in only if that program is current again.
+TEST(SliderLinking, AProgramChangeUnderTheQuestionClosesItAsCancel)
+{
+    const struct
+    {
+        const char* what;
+        void (*change)(Linking&);
+        bool back;
+    } cases[] = {
+        {"the host, away and back",
+         [](Linking& e) {
+             e.processor.setCurrentProgram(0);
+             e.processor.setCurrentProgram(kDefaultProgram);
+         },
+         true},
+        {"the host's thread, away and back",
+         [](Linking& e) {
+             std::thread([&e] {
+                 e.processor.setCurrentProgram(0);
+                 e.processor.setCurrentProgram(kDefaultProgram);
+             }).join();
+             drainMessages();
+         },
+         true},
+        {"MIDI, away and back within a tick",
+         [](Linking& e) {
+             e.engine().selectProgramFromMidi(1, 0);
+             e.engine().selectProgram(kDefaultProgram, 1);
+             e.editor->timerCallback();
+         },
+         true},
+        {"the host, away", [](Linking& e) { e.processor.setCurrentProgram(0); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Linking e;
+        auto& r = e.engine().bank[kDefaultProgram];
+        e.linkMasterAndSlave();
+        typeInto(e.field(0, kFreq), "1000");
+        ASSERT_EQ(e.dialogHeading(), kQuestion);
+        const auto other = e.engine().bank[0];
+        c.change(e);
+        drainMessages();
+        EXPECT_EQ(e.editor->getOpenDialog(), nullptr) << "closed without an answer";
+        EXPECT_EQ(r.frequency[1], 220.0f) << "the slave kept its value";
+        EXPECT_EQ(r.frequency[0], c.back ? 1000.0f : 440.0f);
+        EXPECT_EQ(r.sliderCurrent[0], c.back ? 1000.0f : 440.0f);
+        EXPECT_FLOAT_EQ(r.sliderScale[0][1], c.back ? 0.22f : 0.5f);
+        EXPECT_EQ(std::memcmp(&other, &e.engine().bank[0], sizeof other), 0) << "the other program is untouched";
+        if (c.back)
+        {
+            // Answered as Cancel: the next edit of the field keeps the slaves.
+            typeInto(e.field(0, kFreq), "900");
+            EXPECT_EQ(e.editor->getOpenDialog(), nullptr);
+            EXPECT_EQ(r.frequency[1], 220.0f);
+        }
+    }
+}
+
+// A typed master value moves its slider, which the host hears as one edit
+// once the answer came, held open to the editor's next tick well after it;
 // the slaves' answer changes no slider.
 TEST(SliderLinking, AMasterEditIsAnEditOfItsSliderForTheHost)
 {
     Linking e;
+    double now = 0.0;
+    e.editor->setClock([&now] { return now; });
     HostEar ear;
     e.processor.addListener(&ear);
     e.linkMasterAndSlave();
     EXPECT_TRUE(ear.edits().empty()) << "linking sets no slider value";
     typeInto(e.field(0, kFreq), "1000");
-    EXPECT_EQ(ear.edits(), Edits{"0:bve"});
-    EXPECT_EQ(ear.lastValue(0), e.engine().getSliderNormalized(0));
+    EXPECT_TRUE(ear.edits().empty()) << "nothing before the answer";
     answer(*e.editor, true);
+    EXPECT_EQ(ear.edits(), Edits{"0:bv"});
+    EXPECT_EQ(ear.lastValue(0), e.engine().getSliderNormalized(0));
+    now += KovEditor::kHeldEditMs;
+    e.editor->timerCallback();
+    EXPECT_EQ(ear.edits(), Edits{"0:bve"});
     typeInto(e.field(1, kFreq), "300");
-    EXPECT_EQ(ear.edits(), Edits{"0:bve"}) << "a slave edit sets its factor only";
+    typeInto(e.field(0, kFreq), "1000");
+    now += KovEditor::kHeldEditMs;
+    e.editor->timerCallback();
+    EXPECT_EQ(ear.edits(), Edits{"0:bve"}) << "a slave edit sets its factor only; the master's value is the one it has";
     e.processor.removeListener(&ear);
 }
 
@@ -340,10 +419,11 @@ TEST(SliderLinking, TimeUnitsFollowTheMaster)
     ASSERT_FLOAT_EQ(r.sliderScale[0][1], 0.5f);
 
     e.panel(2).timeUnitsCombo->setSelectedId(2, juce::sendNotificationSync);
-    EXPECT_EQ(r.timeUnits[2], kTimeUnitsTempo);
     EXPECT_EQ(e.dialogHeading(), kQuestion);
-    EXPECT_EQ(r.timeUnits[3], kTimeUnitsMs) << "the slaves wait for the answer";
+    EXPECT_EQ(r.timeUnits[2], kTimeUnitsMs) << "the edit waits for the answer";
+    EXPECT_EQ(r.timeUnits[3], kTimeUnitsMs);
     answer(*e.editor, true);
+    EXPECT_EQ(r.timeUnits[2], kTimeUnitsTempo);
     EXPECT_EQ(r.timeUnits[3], kTimeUnitsTempo);
     EXPECT_EQ(e.panel(3).timeUnitsCombo->getSelectedId(), 2);
     EXPECT_FLOAT_EQ(r.sliderScale[0][1], 2.0f);

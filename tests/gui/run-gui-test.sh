@@ -90,6 +90,11 @@ if [ "$test" = inner ]; then
       convert shot.png -crop 345x31+372+366 +repage names-before.png
       xdotool mousemove 230 122 click 1
       sleep 0.5; shoot; cp shot.png clicked.png
+      # The host hears each slider's value of the program chosen and one
+      # display update: no edit, no I/O change.
+      [ "$(grep -c '^host: automate ' host.out)" = 7 ] || fail "automation after the click: $(grep -c '^host: automate ' host.out)"
+      [ "$(grep -c '^host: update-display$' host.out)" = 1 ] || fail "display updates: $(grep -c '^host: update-display$' host.out)"
+      ! grep -q '^host: \(begin\|end\|io-changed\)' host.out || fail "an edit or I/O change: $(grep '^host: ' host.out)"
       [ "$(rgb 298 122)" = "0,0,0" ] || fail "clicked row not highlighted: $(rgb 298 122)"
       [ "$(rgb 298 94)" != "0,0,0" ] || fail "program 30's row still highlighted"
       convert shot.png -crop 345x31+372+366 +repage names-after.png

@@ -295,9 +295,16 @@ VstIntPtr PluginHost::answer(VstInt32 opcode, VstInt32 index, VstIntPtr, void* p
         return reinterpret_cast<VstIntPtr>(&timeInfo);
     case audioMasterGetSampleRate: return VstIntPtr(sampleRate);
     case audioMasterGetBlockSize: return blockSize;
-    case audioMasterWantMidi:
-    case audioMasterIOChanged: return 1;
-    case audioMasterUpdateDisplay: ++displayUpdates; return 1;
+    case audioMasterWantMidi: return 1;
+    case audioMasterIOChanged:
+    case audioMasterUpdateDisplay:
+        ++(opcode == audioMasterIOChanged ? ioChanges : displayUpdates);
+        if (reportEdits)
+        {
+            std::printf("host: %s\n", opcode == audioMasterIOChanged ? "io-changed" : "update-display");
+            std::fflush(stdout);
+        }
+        return 1;
     case audioMasterGetVendorString:
         if (ptr != nullptr)
         {

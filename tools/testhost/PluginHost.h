@@ -67,12 +67,14 @@ public:
     bool provideTimeInfo = true;
     std::string vendor = "Korvane Test Host";
     int displayUpdates = 0;
+    int ioChanges = 0;
     int automations = 0;
     int32_t lastAutomatedIndex = -1;
     float lastAutomatedValue = 0.0f;
     int beginEdits = 0;
     int endEdits = 0;
-    // Prints each automation and begin/end edit on standard output as it comes.
+    // Prints each automation, begin/end edit, display update and I/O change
+    // on standard output as it comes.
     bool reportEdits = false;
 
 private:

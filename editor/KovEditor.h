@@ -43,6 +43,7 @@ class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
                   public juce::ComboBox::Listener,
                   public juce::Label::Listener,
+                  public juce::FocusChangeListener,
                   public juce::Timer
 {
 public:
@@ -81,6 +82,11 @@ public:
     ~KovEditor() override;
 
     void paint(juce::Graphics& g) override;
+    // The ring around the field, box or button that has the keyboard focus.
+    void paintOverChildren(juce::Graphics& g) override;
+    void globalFocusChanged(juce::Component* focused) override;
+    // Where that ring is drawn (empty: the focus is on none of them).
+    juce::Rectangle<int> getFocusRingArea() const;
     void timerCallback() override;
     // EditorLink: after a state load.
     void refreshAll() override;
@@ -145,6 +151,8 @@ public:
     // The listener callback of every image-strip control, and the target of the wheel.
     void handleControlEvent(genericImageController* control, const juce::MouseEvent& event, bool fromWheel,
                             bool isMouseUp);
+    // A switch that has the focus was toggled with the keyboard.
+    void controlToggledByKey(genericImageController* control);
     // k < 0: all seven.
     void updateTubes(int k);
     struct SliderRange
@@ -165,6 +173,9 @@ public:
     void labelTextChanged(juce::Label* label) override;
     void refreshSliderSection();
     void setLabelText(juce::Label* label, const juce::String& text);
+    // A number row: v as sliderNumberText writes it, with fewer decimals
+    // where the row would not show that whole.
+    void showSliderNumber(juce::Label* label, float v);
     void updateSliderLabel(int which, int k);
     // Row which of column k, as updateSliderLabel counts them (0 value, 1
     // minimum, 2 maximum, 3 name).
@@ -295,6 +306,8 @@ private:
     // Outlives every child: declared first, released last.
     EditorLook look;
 
+    // Where the focus ring was last drawn, to be cleared from there.
+    juce::Rectangle<int> shownFocusRing;
     bool midiLearnShown = false;
     // This editor's own ticks: every 16th polls MIDI learn and the clip latch.
     uint32_t tickCount = 0;
@@ -333,6 +346,7 @@ private:
         std::function<void(bool)> done;
     };
     std::unique_ptr<EditorDialog> dialog;
+    juce::Component::SafePointer<juce::Component> focusBeforeDialog;
     std::function<void(bool)> dialogDone;
     std::deque<DialogRequest> pendingDialogs;
     // The linking's memories are this window's own: another instance's

@@ -51,8 +51,12 @@ void KovEditor::panelLabelTextChanged(juce::Label* label)
         applyParamChange(m, KovModule::kFieldParams[field], 0);
 }
 
-void KovEditor::editorHidden(juce::Label* label, juce::TextEditor&)
+void KovEditor::editorHidden(juce::Label* label, juce::TextEditor& textEditor)
 {
+    // Return or Escape leaves the focus on the field, where Tab goes on from;
+    // the framework would leave it nowhere, and the keys with it.
+    if (textEditor.hasKeyboardFocus(false))
+        label->grabKeyboardFocus();
     // A field may show a slider tag, and the framework reports only changed
     // texts: once the edit has been taken (or not), the field shows the value.
     int m = 0, field = 0;

@@ -1,5 +1,7 @@
 #include "editor/EditorLook.h"
 
+#include <vector>
+
 EditorLook::EditorLook()
 {
     setColour(juce::ResizableWindow::backgroundColourId, EditorColours::kWindow);
@@ -60,50 +62,100 @@ void EditorLook::positionComboBoxText(juce::ComboBox& box, juce::Label& label)
 void EditorLook::drawComboBoxTextWhenNothingSelected(juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
 {
     // The framework's own is half transparent, in its default text colour,
-    // and measured from the box's edge rather than the text's.
+    // and measured from the box's edge rather than the text's; its "-" is a
+    // grey pixel or two.
     g.setColour(box.findColour(juce::ComboBox::textColourId));
-    const juce::Font font(juce::jmin(14.0f, float(box.getHeight())), juce::Font::bold);
-    g.setFont(font);
     const auto area = getLabelBorderSize(label).subtractedFrom(label.getBounds()).withTrimmedLeft(2);
-    g.drawText(box.getTextWhenNothingSelected(), area, juce::Justification::centredLeft, false);
+    const auto text = box.getTextWhenNothingSelected();
+    if (text == "-")
+    {
+        g.fillRect(area.getX(), area.getCentreY() - 1, 6, 2);
+        return;
+    }
+    g.setFont(getComboBoxFont(box));
+    g.drawText(text, area, juce::Justification::centredLeft, false);
 }
 
 namespace
 {
-// Words wrapped onto lines of at most width, broken at spaces and after
-// hyphens. A word wider than a line keeps a line of its own.
-juce::StringArray wrapWords(const juce::Font& font, const juce::String& text, float width)
+// The places a text may break: at spaces and after hyphens ("Inter-stage"
+// can go as "Inter-" and "stage").
+struct Piece
 {
-    juce::StringArray lines;
-    juce::String line;
+    juce::String text;
+    bool spaceBefore;
+};
+
+std::vector<Piece> breakablePieces(const juce::String& text)
+{
+    std::vector<Piece> pieces;
     for (const auto& word : juce::StringArray::fromTokens(text, " ", ""))
     {
-        if (word.isEmpty())
-            continue;
-        // "Inter-stage" can go as "Inter-" and "stage".
-        juce::StringArray parts;
+        bool first = true;
         for (int from = 0; from < word.length();)
         {
             const int hyphen = word.indexOfChar(from, '-');
             const int end = hyphen < 0 || hyphen == word.length() - 1 ? word.length() : hyphen + 1;
-            parts.add(word.substring(from, end));
+            pieces.push_back({word.substring(from, end), first && !pieces.empty()});
+            first = false;
             from = end;
         }
-        for (int i = 0; i < parts.size(); ++i)
-        {
-            const juce::String joined = line.isEmpty() ? parts[i] : line + (i == 0 ? " " : "") + parts[i];
-            if (line.isEmpty() || font.getStringWidthFloat(joined) <= width)
-                line = joined;
-            else
-            {
-                lines.add(line);
-                line = parts[i];
-            }
-        }
     }
-    if (line.isNotEmpty())
-        lines.add(line);
+    return pieces;
+}
+
+juce::String joinPieces(const std::vector<Piece>& pieces, size_t from, size_t to)
+{
+    juce::String line;
+    for (size_t i = from; i < to; ++i)
+        line << (i > from && pieces[i].spaceBefore ? " " : "") << pieces[i].text;
+    return line;
+}
+
+// As many pieces on each line as fit at the font's natural width; a piece
+// wider than a line keeps a line of its own.
+juce::StringArray wrapPieces(const juce::Font& font, const std::vector<Piece>& pieces, float width)
+{
+    juce::StringArray lines;
+    size_t from = 0;
+    for (size_t to = 1; to <= pieces.size(); ++to)
+        if (to == pieces.size() || font.getStringWidthFloat(joinPieces(pieces, from, to + 1)) > width)
+        {
+            lines.add(joinPieces(pieces, from, to));
+            from = to;
+        }
     return lines;
+}
+
+// The pieces on exactly lines lines, the widest of them as narrow as it can be.
+juce::StringArray balancePieces(const juce::Font& font, const std::vector<Piece>& pieces, int lines)
+{
+    const size_t n = pieces.size();
+    // widest[k][i]: the narrowest widest line for pieces i.. on k + 1 lines.
+    std::vector<std::vector<float>> widest(size_t(lines), std::vector<float>(n + 1, 1.0e9f));
+    std::vector<std::vector<size_t>> cut(size_t(lines), std::vector<size_t>(n + 1, n));
+    for (size_t i = 0; i < n; ++i)
+        widest[0][i] = font.getStringWidthFloat(joinPieces(pieces, i, n));
+    for (size_t k = 1; k < size_t(lines); ++k)
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+            {
+                const float w = juce::jmax(font.getStringWidthFloat(joinPieces(pieces, i, j)), widest[k - 1][j]);
+                if (w < widest[k][i])
+                {
+                    widest[k][i] = w;
+                    cut[k][i] = j;
+                }
+            }
+    juce::StringArray result;
+    size_t from = 0;
+    for (size_t k = size_t(lines); k-- > 0 && from < n;)
+    {
+        const size_t to = k == 0 ? n : cut[k][from];
+        result.add(joinPieces(pieces, from, to));
+        from = to;
+    }
+    return result;
 }
 } // namespace
 
@@ -121,16 +173,12 @@ juce::GlyphArrangement EditorLook::arrangeLabelText(const juce::Label& label)
                              label.getJustificationType(), maxLines, minScale);
         return glyphs;
     }
-    auto lines = wrapWords(font, label.getText().trim(), area.getWidth());
+    const auto pieces = breakablePieces(label.getText().trim());
+    auto lines = wrapPieces(font, pieces, area.getWidth());
+    // More lines than the label has: the text goes on the lines it has, as
+    // evenly as its breaks allow, so that each is condensed as little as can be.
     if (lines.size() > maxLines)
-    {
-        // The rest goes on the last line.
-        juce::String rest = lines[maxLines - 1];
-        for (int i = maxLines; i < lines.size(); ++i)
-            rest << (rest.endsWithChar('-') ? "" : " ") << lines[i];
-        lines.removeRange(maxLines - 1, lines.size());
-        lines.add(rest);
-    }
+        lines = balancePieces(font, pieces, maxLines);
     const float lineHeight = font.getHeight();
     const auto justification = label.getJustificationType();
     float y = area.getY();

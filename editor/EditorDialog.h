@@ -25,7 +25,6 @@ public:
     const juce::String& getHeading() const { return heading; }
     const juce::String& getText() const { return text; }
     juce::TextButton& getOkButton() const { return *okButton; }
-    juce::TextButton* getCancelButton() const { return cancelButton.get(); }
     bool hasCancel() const { return cancelButton != nullptr; }
     // As a click on OK or Cancel.
     void close(bool ok);

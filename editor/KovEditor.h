@@ -85,8 +85,6 @@ public:
     // The ring around the field, box or button that has the keyboard focus.
     void paintOverChildren(juce::Graphics& g) override;
     void globalFocusChanged(juce::Component* focused) override;
-    // Where that ring is drawn (empty: the focus is on none of them).
-    juce::Rectangle<int> getFocusRingArea() const;
     void timerCallback() override;
     // EditorLink: after a state load.
     void refreshAll() override;
@@ -295,6 +293,8 @@ private:
     void applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits);
 
     // ---- KovEditor.cpp ----
+    // Where the focus ring goes (empty: the focus is on none of the children).
+    juce::Rectangle<int> getFocusRingArea() const;
     // Every 16th tick: MIDI learn's button and lights, the clip light.
     void pollControls();
     void openNextDialog();

@@ -53,10 +53,11 @@ void KovEditor::panelLabelTextChanged(juce::Label* label)
 
 void KovEditor::editorHidden(juce::Label* label, juce::TextEditor& textEditor)
 {
-    // Return or Escape leaves the focus on the field, where Tab goes on from;
-    // the framework would leave it nowhere, and the keys with it.
+    // Return or Escape leaves the keys where they go on from: the field on
+    // the edit screen (for Tab), the window on the main screen (for the
+    // browser). The framework would leave them nowhere.
     if (textEditor.hasKeyboardFocus(false))
-        label->grabKeyboardFocus();
+        (mainScreen ? static_cast<juce::Component*>(this) : label)->grabKeyboardFocus();
     // A field may show a slider tag, and the framework reports only changed
     // texts: once the edit has been taken (or not), the field shows the value.
     int m = 0, field = 0;

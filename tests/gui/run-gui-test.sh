@@ -54,6 +54,13 @@ if [ "$test" = inner ]; then
   fail() { echo "FAIL: $*"; cp shot.png "fail-$scenario.png" 2>/dev/null || true; kill $host 2>/dev/null || true; exit 1; }
   # The keyboard focus ring around a field, box or button.
   ring=255,224,64
+  # A click on the slider section's row at X Y, TEXT typed there, then KEY.
+  typeRow() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.3
+    xdotool type "$3"
+    xdotool key "$4"
+  }
   [ $drawn = yes ] || fail "the window was not drawn (pixel $(rgb $wx $wy))"
   case $scenario in
     opens)
@@ -113,18 +120,12 @@ if [ "$test" = inner ]; then
       done
       [ "$(rgb 445 320)" = $fill ] || fail "tube 1 bottom before the edit $(rgb 445 320)"
       # Slider 1's value row: type 0 and commit it.
-      xdotool mousemove 445 127 click 1
-      sleep 0.3
-      xdotool type 0
-      xdotool key Return
+      typeRow 445 127 0 Return
       sleep 0.5; shoot; cp shot.png typed.png
       [ "$(rgb 445 320)" = $glass ] || fail "tube 1 not empty after typing 0: $(rgb 445 320)"
       # Tab takes slider 0's typed value and opens slider 1's value row, and
       # the timer's ticks leave it open.
-      xdotool mousemove 395 127 click 1
-      sleep 0.3
-      xdotool type 1
-      xdotool key Tab
+      typeRow 395 127 1 Tab
       sleep 0.5; shoot; cp shot.png tabbed.png
       [ "$(rgb 421 127)" = $ring ] || fail "no ring on slider 1's value row: $(rgb 421 127)"
       [ "$(rgb 371 127)" != $ring ] || fail "slider 0's value row keeps the ring"

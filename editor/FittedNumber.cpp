@@ -5,17 +5,20 @@
 
 namespace
 {
-// "1.20e+06" as "1.20e6", "1.2e-07" as "1.2e-7".
+// "1.20e+06" as "1.2e6", "2.000e-07" as "2e-7".
 juce::String shortExponent(const char* text)
 {
     const juce::String s(text);
     const int e = s.indexOfChar('e');
     if (e < 0)
         return s;
+    juce::String mantissa = s.substring(0, e);
+    if (mantissa.containsChar('.'))
+        mantissa = mantissa.trimCharactersAtEnd("0").trimCharactersAtEnd(".");
     const juce::String power = s.substring(e + 1);
     const bool negative = power.startsWithChar('-');
     const juce::String digits = power.trimCharactersAtStart("+-0");
-    return s.substring(0, e + 1) + (negative ? "-" : "") + (digits.isEmpty() ? "0" : digits);
+    return mantissa + "e" + (negative ? "-" : "") + (digits.isEmpty() ? "0" : digits);
 }
 } // namespace
 

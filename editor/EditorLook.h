@@ -43,8 +43,8 @@ public:
     // their longest item whole.
     juce::Font getComboBoxFont(juce::ComboBox& box) override;
     void positionComboBoxText(juce::ComboBox& box, juce::Label& label) override;
-    // The "-" of a box with nothing chosen, in the box's own text colour,
-    // large enough to read, where the items' text starts.
+    // The text of a box with nothing chosen, in the box's own text colour
+    // where the items' text starts; its "-" a bar wide enough to read.
     void drawComboBoxTextWhenNothingSelected(juce::Graphics& g, juce::ComboBox& box, juce::Label& label) override;
 
     // A label with kWrapWordsProperty wraps its words onto the lines it has

@@ -279,7 +279,7 @@ TEST(ReadableTexts, EveryFactoryProgramShowsItsNumbersAndNamesWhole)
 
 TEST(ReadableTexts, SliderSectionTextsStandOutFromTheirBoxes)
 {
-    // The programs, and the first that uses all seven sliders.
+    // Programs 7, 24 and 100, and the first that uses all seven sliders.
     std::vector<int> programs = {7, 24, 100};
     {
         PanelEditor probe(0);

@@ -114,9 +114,21 @@ bool KovEditor::keyPressed(const juce::KeyPress& key)
     // programs unseen; while a field is typed into they would load or switch
     // under the typing. Left unhandled, Tab moves the focus on as the
     // framework does (a label's editor commits) and the arrows are the field's.
-    if (!mainScreen || typingInField(*this))
-        return false;
     const int code = key.getKeyCode();
+    if (!mainScreen || typingInField(*this))
+    {
+        // The window itself has the focus (as it opened): Tab goes to the
+        // first field, Shift-Tab to the last.
+        if (!mainScreen && code == juce::KeyPress::tabKey && hasKeyboardFocus(false))
+        {
+            const auto fields = createKeyboardFocusTraverser()->getAllComponents(this);
+            if (fields.empty())
+                return false;
+            (key.getModifiers().isShiftDown() ? fields.back() : fields.front())->grabKeyboardFocus();
+            return true;
+        }
+        return false;
+    }
     if (code == juce::KeyPress::rightKey || code == juce::KeyPress::tabKey)
     {
         if (browser->getSelectedIndex() == -1)

@@ -63,6 +63,14 @@ void KovEditor::handleControlEvent(genericImageController* control, const juce::
     }
 }
 
+void KovEditor::controlToggledByKey(genericImageController* control)
+{
+    // Only the output switches take the focus.
+    const int t = control->getTag();
+    if (t >= kTagOutputL && t < kTagOutputR + kModules)
+        outputSwitchEvent(t - kTagOutputL);
+}
+
 void KovEditor::aboutBoxReleased(const juce::MouseEvent& event)
 {
     auto& box = controls[kTagAboutBox];
@@ -221,7 +229,7 @@ void KovEditor::sliderMoved(int k, bool fine)
         engine->setSliderNormalizedLocked(uint64_t(k), 1, after);
         return loadWhole(r.sliderCurrent[k]);
     });
-    setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(shown));
+    showSliderNumber(valueLabels[size_t(k)].get(), shown);
     // A fine step lands between frames: show where the value went, not the mouse.
     if (fine)
         updateTubes(k);

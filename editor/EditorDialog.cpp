@@ -7,7 +7,10 @@ EditorDialog::EditorDialog(const juce::String& headingText, const juce::String& 
     : heading(headingText), text(messageText), onClose(std::move(closed))
 {
     setWantsKeyboardFocus(true);
+    // Tab goes between its buttons and stays inside the dialog.
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     okButton = std::make_unique<juce::TextButton>("OK");
+    okButton->getProperties().set(kDefaultButtonProperty, true);
     okButton->onClick = [this] { close(true); };
     addAndMakeVisible(*okButton);
     if (withCancel)
@@ -87,8 +90,10 @@ void EditorDialog::close(bool ok)
 
 void EditorDialog::takeFocusWhenShowing()
 {
+    // The default button takes the focus, so Return answers OK; Return on a
+    // button Tab moved to presses that one.
     if (isShowing() && !closing)
-        grabKeyboardFocus();
+        okButton->grabKeyboardFocus();
 }
 
 void EditorDialog::parentHierarchyChanged() { takeFocusWhenShowing(); }

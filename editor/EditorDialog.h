@@ -1,8 +1,9 @@
 #pragma once
 // A message or a question shown inside the editor: a child that covers the
 // whole window (blocking the clicks under it), a box with a heading, a text
-// and OK or OK and Cancel. Return is OK, Escape is Cancel. There is no desktop
-// window and no modal state, so the host may close the editor at any time.
+// and OK or OK and Cancel. OK is the default and has the focus at first:
+// Return is OK (or the button Tab moved to), Escape is Cancel. There is no
+// desktop window and no modal state, so the host may close the editor at any time.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,6 +24,7 @@ public:
 
     const juce::String& getHeading() const { return heading; }
     const juce::String& getText() const { return text; }
+    juce::TextButton& getOkButton() const { return *okButton; }
     bool hasCancel() const { return cancelButton != nullptr; }
     // As a click on OK or Cancel.
     void close(bool ok);

@@ -236,3 +236,14 @@ void genericImageController::mouseUp(const juce::MouseEvent& e)
         report(e, true);
     }
 }
+
+bool genericImageController::keyPressed(const juce::KeyPress& key)
+{
+    if (behaviour != kToggle || !getWantsKeyboardFocus()
+        || (key != juce::KeyPress::returnKey && key != juce::KeyPress::spaceKey))
+        return false;
+    setOn(!isOn());
+    if (listener != nullptr)
+        listener->controlToggledByKey(this);
+    return true;
+}

@@ -69,6 +69,9 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    // A toggle that takes the keyboard focus switches with Return or Space,
+    // as a click does.
+    bool keyPressed(const juce::KeyPress& key) override;
 
 private:
     // The frame the mouse points at (tubes only; others keep their frame).

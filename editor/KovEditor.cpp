@@ -21,6 +21,8 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 {
     setLookAndFeel(&look);
     setWantsKeyboardFocus(true);
+    // Tab runs through this window's fields and wraps round inside it.
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     for (int m = 0; m < kModules; ++m)
         modules[size_t(m)] = std::make_unique<KovModule>(this, m);
     buildMainScreen(imageFailures);
@@ -31,6 +33,7 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
     // Not the latched look until the first poll.
     controls[kTagClip]->setValue(getClipIndicatorFrame(), true);
     startTimer(33);
+    juce::Desktop::getInstance().addFocusChangeListener(this);
     // A child of the window, so the throw-away editor the wrapper makes for
     // the size shows nothing anywhere.
     reportImageFailures();
@@ -39,6 +42,7 @@ KovEditor::KovEditor(KorvaneAudioProcessor* owner, AKov* effect)
 KovEditor::~KovEditor()
 {
     stopTimer();
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
     // A drag cut short by the window closing, or a one-shot edit still held
     // open, ends its edit for the host before the window goes.
     for (int k = 0; k < kColumns; ++k)
@@ -98,6 +102,33 @@ void KovEditor::paint(juce::Graphics& g)
                 background.getHeight(), false);
 }
 
+juce::Rectangle<int> KovEditor::getFocusRingArea() const
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (focused == nullptr || focused == this || !isParentOf(focused) || !focused->isShowing())
+        return {};
+    return EditorLook::focusRingArea(getLocalArea(focused, focused->getLocalBounds()));
+}
+
+void KovEditor::paintOverChildren(juce::Graphics& g)
+{
+    const auto ring = getFocusRingArea();
+    if (ring.isEmpty())
+        return;
+    g.setColour(EditorColours::kFocus);
+    g.drawRect(ring, EditorLook::kFocusRingThickness);
+}
+
+void KovEditor::globalFocusChanged(juce::Component*)
+{
+    const auto ring = getFocusRingArea();
+    if (ring == shownFocusRing)
+        return;
+    repaint(shownFocusRing);
+    repaint(ring);
+    shownFocusRing = ring;
+}
+
 void KovEditor::setAboutLink(const juce::String& address, std::function<int(const char*)> opener)
 {
     aboutUrl = address;
@@ -132,7 +163,14 @@ void KovEditor::timerCallback()
         if (!changed[size_t(k)])
             continue;
         showTube(k, ranges[size_t(k)]);
-        setLabelText(valueLabels[size_t(k)].get(), sliderNumberText(ranges[size_t(k)].current));
+        // A new text would close the row's editor and drop what is typed
+        // there (Tab opens the next row's at once): it waits for the end
+        // of the typing.
+        auto* row = valueLabels[size_t(k)].get();
+        if (row->isBeingEdited())
+            engine->sliderChangedFlags[k].store(1);
+        else
+            showSliderNumber(row, ranges[size_t(k)].current);
     }
 }
 
@@ -299,6 +337,9 @@ void KovEditor::openNextDialog()
         return;
     auto request = std::move(pendingDialogs.front());
     pendingDialogs.pop_front();
+    // The keys go back there when the dialog has closed.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    focusBeforeDialog = isParentOf(focused) ? focused : nullptr;
     dialogDone = std::move(request.done);
     dialogPreparation = request.preparation;
     // The result comes back through the message loop: the button that was
@@ -320,6 +361,8 @@ void KovEditor::dialogClosed(bool ok)
 {
     dialog.reset();
     dialogPreparation = -1;
+    if (focusBeforeDialog != nullptr && focusBeforeDialog->isShowing())
+        focusBeforeDialog->grabKeyboardFocus();
     auto done = std::move(dialogDone);
     juce::Component::SafePointer<KovEditor> self(this);
     if (done)

@@ -47,6 +47,7 @@ class KovEditor : public juce::AudioProcessorEditor,
                   public EditorLink,
                   public juce::ComboBox::Listener,
                   public juce::Label::Listener,
+                  public juce::FocusChangeListener,
                   public juce::Timer
 {
 public:
@@ -85,6 +86,9 @@ public:
     ~KovEditor() override;
 
     void paint(juce::Graphics& g) override;
+    // The ring around the field, box or button that has the keyboard focus.
+    void paintOverChildren(juce::Graphics& g) override;
+    void globalFocusChanged(juce::Component* focused) override;
     void timerCallback() override;
     // EditorLink: after a state load.
     void refreshAll() override;
@@ -151,6 +155,8 @@ public:
     // The listener callback of every image-strip control, and the target of the wheel.
     void handleControlEvent(genericImageController* control, const juce::MouseEvent& event, bool fromWheel,
                             bool isMouseUp);
+    // A switch that has the focus was toggled with the keyboard.
+    void controlToggledByKey(genericImageController* control);
     // k < 0: all seven.
     void updateTubes(int k);
     struct SliderRange
@@ -176,6 +182,9 @@ public:
     void labelTextChanged(juce::Label* label) override;
     void refreshSliderSection();
     void setLabelText(juce::Label* label, const juce::String& text);
+    // A number row: v as sliderNumberText writes it, with fewer decimals
+    // where the row would not show that whole.
+    void showSliderNumber(juce::Label* label, float v);
     void updateSliderLabel(int which, int k);
     // Row which of column k, as updateSliderLabel counts them (0 value, 1
     // minimum, 2 maximum, 3 name).
@@ -315,6 +324,8 @@ private:
     void applyUnitAnswer(int k, int p, int64_t newItem, int64_t oldUnits);
 
     // ---- KovEditor.cpp ----
+    // Where the focus ring goes (empty: the focus is on none of the children).
+    juce::Rectangle<int> getFocusRingArea() const;
     // Every 16th tick: MIDI learn's button and lights, the clip light.
     void pollControls();
     struct DialogRequest
@@ -340,6 +351,8 @@ private:
     // Outlives every child: declared first, released last.
     EditorLook look;
 
+    // Where the focus ring was last drawn, to be cleared from there.
+    juce::Rectangle<int> shownFocusRing;
     bool midiLearnShown = false;
     // This editor's own ticks: every 16th polls MIDI learn and the clip latch.
     uint32_t tickCount = 0;
@@ -372,6 +385,7 @@ private:
     juce::String aboutUrl;
     std::function<int(const char*)> urlOpener;
     std::unique_ptr<EditorDialog> dialog;
+    juce::Component::SafePointer<juce::Component> focusBeforeDialog;
     std::function<void(bool)> dialogDone;
     int64_t dialogPreparation = -1;
     std::deque<DialogRequest> pendingDialogs;

@@ -1,6 +1,6 @@
 #pragma once
 // A value field of a module panel. A single click goes to the slider linking
-// (the text editor opens on a double click only).
+// (the text editor opens on a double click, or Return while it has the focus).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,6 +16,8 @@ public:
     int getModule() const { return module; }
 
     void mouseDown(const juce::MouseEvent& e) override;
+    // Return opens the field for typing, as a double click does.
+    bool keyPressed(const juce::KeyPress& key) override;
 
 private:
     KovEditor* owner = nullptr;

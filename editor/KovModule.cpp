@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/FittedNumber.h"
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 #include "engine/AKov.h"
@@ -189,6 +190,13 @@ void KovModule::setParamText(int p, const juce::String& text)
     const int slot = paramLabelSlot(p);
     if (slot >= 0 && valueLabels[size_t(slot)] != nullptr)
         valueLabels[size_t(slot)]->setText(text, juce::dontSendNotification);
+}
+
+void KovModule::showParamNumber(int p, const juce::String& text, double number)
+{
+    const int slot = paramLabelSlot(p);
+    if (slot >= 0 && valueLabels[size_t(slot)] != nullptr)
+        setParamText(p, fittedNumberText(*valueLabels[size_t(slot)], text, number));
 }
 
 std::string KovModule::getParamText(int p) const

@@ -52,6 +52,9 @@ public:
     static int paramLabelSlot(int p);
     // Set without notification; a parameter without a field is ignored.
     void setParamText(int p, const juce::String& text);
+    // The engine's text of number, or fewer of its decimals where the field
+    // would not show it whole.
+    void showParamNumber(int p, const juce::String& text, double number);
     // At most 255 bytes of the field's text; empty without a field.
     std::string getParamText(int p) const;
     // Module 0..7 as item value + 1; any other value shows "-". Never notifies.

@@ -117,9 +117,11 @@ void KovEditor::buildMainScreen(int& failures)
             auto& label = (*rows[r])[size_t(k)];
             label = makeLabel(kColumnX + kColumnStep * k, spec.y, spec.width, spec.height, spec.fontHeight);
             // The framework's 5-pixel margins would squeeze "10000.0" into the
-            // number rows' 46 pixels; the names keep them and wrap.
-            if (rows[r] != &nameLabels)
-                label->setBorderSize(juce::BorderSize<int>(1, 2, 1, 2));
+            // number rows' 46 pixels, and the names into their 43.
+            label->setBorderSize(juce::BorderSize<int>(1, 2, 1, 2));
+            // A long name takes the second line before it is condensed or cut.
+            if (rows[r] == &nameLabels)
+                label->getProperties().set(kWrapWordsProperty, true);
         }
     descriptionLabel = makeLabel(372, 409, 343, 31, 12);
 

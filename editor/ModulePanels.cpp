@@ -3,6 +3,7 @@
 // MOD kind boxes and the output switches on top.
 
 #include <cstring>
+#include <iterator>
 
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
@@ -17,6 +18,8 @@ constexpr int kColumnStep = 179;
 constexpr int kRowStep = 192;
 constexpr int kComboHeight = 14;
 constexpr int kFieldHeight = 14;
+// Keyboard focus order numbers per panel.
+constexpr int kPanelFocusSlots = 32;
 const juce::Colour kFieldBackground(232, 255, 255);
 const juce::Colour kComboButton(0, 0, 139);
 
@@ -131,6 +134,14 @@ std::unique_ptr<KovLabel> KovEditor::createValueLabel(const juce::String& text, 
     return label;
 }
 
+bool KovLabel::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::returnKey || !isEditableOnDoubleClick())
+        return false;
+    showEditor();
+    return true;
+}
+
 void KovEditor::buildModulePanels(int& failures)
 {
     for (int m = 0; m < kModules; ++m)
@@ -191,6 +202,7 @@ void KovEditor::buildModulePanels(int& failures)
             button->setTag(tag);
             button->setListener(this);
             button->setBehaviour(Ctl::kToggle);
+            button->setWantsKeyboardFocus(true);
             return button;
         };
         panel.outLButton = outputSwitch("L_on.png", 41, kTagOutputL + m);
@@ -215,6 +227,19 @@ void KovEditor::buildModulePanels(int& failures)
             addAndMakeVisible(*top);
             top->toFront(false);
         }
+
+        // Tab runs down the panel in reading order, then on to the next panel.
+        const auto& fields = panel.valueLabels;
+        juce::Component* const order[] = {
+            panel.sourceCombo.get(), panel.noteCombo.get(),     panel.octaveCombo.get(),     fields[1].get(),
+            fields[0].get(),         panel.freqUnitsCombo.get(), panel.processCombo.get(),   fields[2].get(),
+            fields[3].get(),         panel.timeUnitsCombo.get(), panel.modACombo.get(),      panel.modATargetCombo.get(),
+            fields[4].get(),         panel.modBCombo.get(),      panel.modBTargetCombo.get(), fields[5].get(),
+            panel.outLButton.get(),  fields[6].get(),            panel.outRButton.get(),     fields[7].get(),
+        };
+        static_assert(std::size(order) <= kPanelFocusSlots);
+        for (size_t i = 0; i < std::size(order); ++i)
+            order[i]->setExplicitFocusOrder(1 + kPanelFocusSlots * m + int(i));
     }
     for (int m = 0; m < kModules; ++m)
         setPanelControlsVisible(false, m);

@@ -28,6 +28,7 @@ struct PanelCopy
 {
     float control[kParamSlots] = {};
     char text[kParamSlots][kParamTextSize] = {};
+    double number[kParamSlots] = {};
     float frequency = 0.0f, note = 0.0f;
 };
 
@@ -49,7 +50,10 @@ void copyPanel(const AKov& engine, int m, PanelCopy& c)
     for (int p : kSyncedControls)
         c.control[p] = controlValue(engine, m, p);
     for (int p : kSyncedTexts)
+    {
         engine.formatModuleParam(uint64_t(m), p, c.text[p]);
+        c.number[p] = engine.formattedParamNumber(uint64_t(m), p);
+    }
     c.frequency = engine.currentRecord->frequency[m];
     c.note = engine.noteFrequency(uint64_t(m));
 }
@@ -68,7 +72,7 @@ void showNote(KovModule& panel, const PanelCopy& c)
         panel.setParamControl(kParamOctave, 0.0f);
         panel.setParamControl(kParamNote, 0.0f);
     }
-    panel.setParamText(kParamFrequency, juce::String::fromUTF8(c.text[kParamFrequency]));
+    panel.showParamNumber(kParamFrequency, juce::String::fromUTF8(c.text[kParamFrequency]), c.number[kParamFrequency]);
 }
 
 void showPanel(KovModule& panel, const PanelCopy& c)
@@ -76,7 +80,7 @@ void showPanel(KovModule& panel, const PanelCopy& c)
     for (int p : kSyncedControls)
         panel.setParamControl(p, c.control[p]);
     for (int p : kSyncedTexts)
-        panel.setParamText(p, juce::String::fromUTF8(c.text[p]));
+        panel.showParamNumber(p, juce::String::fromUTF8(c.text[p]), c.number[p]);
     showNote(panel, c);
 }
 } // namespace
@@ -90,8 +94,14 @@ juce::String KovEditor::formattedParam(int m, int p) const
 
 void KovEditor::showParamText(int m, int p)
 {
-    if (m >= 0 && m < kModules)
-        modules[size_t(m)]->setParamText(p, formattedParam(m, p));
+    if (m < 0 || m >= kModules)
+        return;
+    char text[kParamTextSize];
+    const double number = readEngine([this, m, p, &text] {
+        engine->formatModuleParam(uint64_t(m), p, text);
+        return engine->formattedParamNumber(uint64_t(m), p);
+    });
+    modules[size_t(m)]->showParamNumber(p, juce::String::fromUTF8(text), number);
 }
 
 void KovEditor::syncParamControl(int m, int p)

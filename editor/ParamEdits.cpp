@@ -48,8 +48,13 @@ void KovEditor::panelLabelTextChanged(juce::Label* label)
         applyParamChange(m, KovModule::kFieldParams[field], 0);
 }
 
-void KovEditor::editorHidden(juce::Label* label, juce::TextEditor&)
+void KovEditor::editorHidden(juce::Label* label, juce::TextEditor& textEditor)
 {
+    // Return or Escape leaves the keys where they go on from: the field on
+    // the edit screen (for Tab), the window on the main screen (for the
+    // browser). The framework would leave them nowhere.
+    if (textEditor.hasKeyboardFocus(false))
+        (mainScreen ? static_cast<juce::Component*>(this) : label)->grabKeyboardFocus();
     // A field may show a slider tag, and the framework reports only changed
     // texts: once the edit has been taken (or not), the field shows the value.
     int m = 0, field = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/FittedNumber.h"
 #include "editor/GenericImageController.h"
 #include "editor/KovEditor.h"
 #include "engine/AKov.h"
@@ -41,6 +42,11 @@ void KovEditor::setLabelText(juce::Label* label, const juce::String& text)
     label->setText(text, juce::dontSendNotification);
 }
 
+void KovEditor::showSliderNumber(juce::Label* label, float v)
+{
+    setLabelText(label, fittedNumberText(*label, sliderNumberText(v), double(v)));
+}
+
 namespace
 {
 // What one column of the slider section shows, as one copy of the record.
@@ -64,18 +70,16 @@ SliderColumn copyColumn(const AKov& engine, int k)
     return c;
 }
 
-// Row which (0 value, 1 minimum, 2 maximum, 3 name) of a column.
-juce::String columnText(const SliderColumn& c, int which)
+// Row which (0 value, 1 minimum, 2 maximum, 3 name) of column k.
+void showColumnRow(KovEditor& editor, const SliderColumn& c, int which, int k)
 {
+    auto* label = editor.sliderRowLabel(which, k);
     if (!c.used)
-        return which == 3 ? " " : juce::String();
-    switch (which)
-    {
-        case 0: return sliderNumberText(c.current);
-        case 1: return sliderNumberText(c.min);
-        case 2: return sliderNumberText(c.max);
-        default: return RecordText::fromRecord(c.name, kTextFieldSize);
-    }
+        editor.setLabelText(label, which == 3 ? " " : juce::String());
+    else if (which == 3)
+        editor.setLabelText(label, RecordText::fromRecord(c.name, kTextFieldSize));
+    else
+        editor.showSliderNumber(label, which == 0 ? c.current : which == 1 ? c.min : c.max);
 }
 
 struct SliderSectionCopy
@@ -110,7 +114,7 @@ void KovEditor::updateSliderLabel(int which, int k)
     if (which < 0 || which > 3 || k < 0 || k >= kColumns)
         return;
     const SliderColumn c = readEngine([this, k] { return copyColumn(*engine, k); });
-    setLabelText(sliderRowLabel(which, k), columnText(c, which));
+    showColumnRow(*this, c, which, k);
 }
 
 void KovEditor::refreshSliderSection()
@@ -126,7 +130,7 @@ void KovEditor::refreshSliderSection()
     {
         const SliderColumn& column = copy.columns[k];
         for (int which : {1, 2, 3, 0})
-            setLabelText(sliderRowLabel(which, k), columnText(column, which));
+            showColumnRow(*this, column, which, k);
         // Marks the slider changed, so the next tick redraws its tube and
         // writes the value row again, in the same format.
         engine->setSliderNormalized(uint64_t(k), 0, engine->getSliderNormalized(uint64_t(k)));
@@ -163,6 +167,8 @@ void KovEditor::labelTextChanged(juce::Label* label)
         char description[kDescriptionSize] = {};
         RecordText::toRecord(label->getText(false), description, kDescriptionSize);
         editEngine([this, &description] { copyRecordText(engine->currentRecord->description, kDescriptionSize, description); });
+        // What the record kept: a long text loses its end, as a reload shows it.
+        updateSliderLabel(4, 0);
         return;
     }
     for (int k = 0; k < kColumns; ++k)

@@ -83,6 +83,8 @@ public:
     // thread inside the block's try-lock).
     float getParamValue(uint64_t m, uint64_t p) const;
     void formatModuleParam(uint64_t m, int64_t p, char* out) const;
+    // The number formatModuleParam writes for a value field's p (0 for other p).
+    double formattedParamNumber(uint64_t m, int64_t p) const;
     const char* getParamLabel(uint64_t m, int64_t p) const;
     void setModuleParam(uint64_t m, uint64_t p, float v);
     void setModuleChoice(uint64_t m, int64_t p, int64_t code);

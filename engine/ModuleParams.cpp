@@ -190,19 +190,38 @@ void AKov::formatModuleParam(uint64_t m, int64_t p, char* out) const
     const PresetRecord& r = *currentRecord;
     switch (p)
     {
-    case kParamFrequency: std::snprintf(out, kParamTextSize, "%.2f", double(getDisplayFrequency(m))); break;
-    case kParamPhase: std::snprintf(out, kParamTextSize, "%.1f", double(getDisplayPhase(m))); break;
-    case kParamProcessValue1: std::snprintf(out, kParamTextSize, "%.1f", double(getDisplayProcessValue1(m))); break;
-    case kParamProcessValue2: std::snprintf(out, kParamTextSize, "%.1f", double(getDisplayProcessValue2(m))); break;
-    case kParamModAmountA: std::snprintf(out, kParamTextSize, "%.1f", double(r.modAmount[m][0] * 100.0f)); break;
-    case kParamModAmountB: std::snprintf(out, kParamTextSize, "%.1f", double(r.modAmount[m][1] * 100.0f)); break;
-    case kParamOutLevelL: std::snprintf(out, kParamTextSize, "%.1f", double(r.outLevel[m][0] * 100.0f)); break;
-    case kParamOutLevelR: std::snprintf(out, kParamTextSize, "%.1f", double(r.outLevel[m][1] * 100.0f)); break;
+    case kParamFrequency: std::snprintf(out, kParamTextSize, "%.2f", formattedParamNumber(m, p)); break;
+    case kParamPhase:
+    case kParamProcessValue1:
+    case kParamProcessValue2:
+    case kParamModAmountA:
+    case kParamModAmountB:
+    case kParamOutLevelL:
+    case kParamOutLevelR: std::snprintf(out, kParamTextSize, "%.1f", formattedParamNumber(m, p)); break;
     case kParamModTargetA: std::snprintf(out, kParamTextSize, "%i", int(int16_t(r.modTarget[m][0]))); break;
     case kParamModTargetB: std::snprintf(out, kParamTextSize, "%i", int(int16_t(r.modTarget[m][1]))); break;
     case kParamOutOnL: std::snprintf(out, kParamTextSize, "%i", int(int16_t(r.outOn[m][0]))); break;
     case kParamOutOnR: std::snprintf(out, kParamTextSize, "%i", int(int16_t(r.outOn[m][1]))); break;
     default: break;
+    }
+}
+
+double AKov::formattedParamNumber(uint64_t m, int64_t p) const
+{
+    if (m >= uint64_t(kModuleCount) || currentRecord == nullptr)
+        return 0.0;
+    const PresetRecord& r = *currentRecord;
+    switch (p)
+    {
+    case kParamFrequency: return double(getDisplayFrequency(m));
+    case kParamPhase: return double(getDisplayPhase(m));
+    case kParamProcessValue1: return double(getDisplayProcessValue1(m));
+    case kParamProcessValue2: return double(getDisplayProcessValue2(m));
+    case kParamModAmountA: return double(r.modAmount[m][0] * 100.0f);
+    case kParamModAmountB: return double(r.modAmount[m][1] * 100.0f);
+    case kParamOutLevelL: return double(r.outLevel[m][0] * 100.0f);
+    case kParamOutLevelR: return double(r.outLevel[m][1] * 100.0f);
+    default: return 0.0;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EditorTestSupport.h"
 #include "editor/GenericImageController.h"
 #include "tools/artwork/ArtworkTable.h"
@@ -67,4 +69,37 @@ TEST(Artwork, ControlsFitTheWindowAndLightsClearTheirTubes)
     auto* thumb = editor->getControl(KovEditor::kTagScrollThumb);
     thumb->setFraction(1.0f);
     EXPECT_GT(thumb->getY(), 94) << "the thumb has travel";
+}
+
+TEST(Artwork, CaptionsShowOnlyWithTheirButtons)
+{
+    OpenEditor editor;
+    const struct
+    {
+        const char* caption;
+        int tag;
+        juce::Rectangle<int> area;
+    } captions[] = {
+        {"MARKERS", KovEditor::kTagMarkerMode, {105, 40, 64, 10}},
+        {"SYNC", KovEditor::kTagTempoSync, {267, 40, 56, 10}},
+        {"RANDOM", KovEditor::kTagRandom, {312, 40, 56, 10}},
+        {"EDIT", KovEditor::kTagEditScreen, {361, 42, 56, 10}},
+        {"MIDI", KovEditor::kTagMidi, {408, 42, 56, 10}},
+    };
+    for (bool edit : {false, true})
+    {
+        editor->showEditScreen(edit);
+        const auto shot = editor->createComponentSnapshot(editor->getLocalBounds());
+        for (const auto& c : captions)
+        {
+            SCOPED_TRACE(std::string(c.caption) + (edit ? " on the edit screen" : " on the main screen"));
+            // The caption's middle: its text, clear of the buttons beside it.
+            const auto text = c.area.reduced(6, 0);
+            bool written = false;
+            for (int y = text.getY(); y < text.getBottom(); ++y)
+                for (int x = text.getX(); x < text.getRight(); ++x)
+                    written = written || shot.getPixelAt(x, y) != juce::Colour(ArtworkColours::kTopBar);
+            EXPECT_EQ(written, editor->getControl(c.tag)->isVisible());
+        }
+    }
 }

@@ -254,14 +254,19 @@ TEST(MainScreen, DialogsAreDrawnInTheWindowsOwnStyle)
     EXPECT_EQ(shot.getPixelAt(box.getX() + 1, box.getCentreY()), EditorColours::kPanelFrame);
     EXPECT_TRUE(hasColourNear(shot, box.withHeight(40), EditorColours::kHeading)) << "the heading";
     // OK and Cancel: flat faces with a dark edge and light bold captions, as
-    // the window's own buttons, not the framework's glossy ones.
+    // the window's own buttons, not the framework's glossy ones. OK, the
+    // default, has the panels' blue edge.
     ASSERT_EQ(dialog.getNumChildComponents(), 2);
     for (auto* button : dialog.getChildren())
     {
         SCOPED_TRACE(button->getName());
         const auto face = button->getBounds();
+        const bool isDefault = button == &dialog.getOkButton();
         EXPECT_EQ(mostCommonColour(shot, face), EditorColours::kButtonOff);
-        EXPECT_EQ(shot.getPixelAt(face.getX(), face.getCentreY()), EditorColours::kButtonEdge);
+        EXPECT_EQ(shot.getPixelAt(face.getX() + 1, face.getCentreY()),
+                  isDefault ? EditorColours::kPanelFrame : EditorColours::kButtonOff);
+        EXPECT_EQ(shot.getPixelAt(face.getX(), face.getCentreY()),
+                  isDefault ? EditorColours::kPanelFrame : EditorColours::kButtonEdge);
         EXPECT_EQ(shot.getPixelAt(face.getCentreX(), face.getY() + 2), EditorColours::kButtonOff) << "no gloss";
         EXPECT_TRUE(hasColourNear(shot, face, EditorColours::kButtonTextOff)) << "the caption";
     }

@@ -110,6 +110,25 @@ TEST(SliderSection, TimerFollowsHostAutomation)
     EXPECT_EQ(rig.text(Row::kValueRow, 0), "x");
 }
 
+TEST(SliderSection, ARowBeingTypedIntoStaysOpenWhileItsSliderMoves)
+{
+    // Tab opens the next row as the typed one is taken, and that commit
+    // marks every slider for the next tick, as host automation does.
+    SliderSectionRig rig;
+    auto& row = rig.row(Row::kValueRow, 0);
+    row.showEditor();
+    row.getCurrentTextEditor()->setText("7", false);
+    rig.editor.processor.setParameter(0, 0.125f);
+    rig.tick(3);
+    ASSERT_TRUE(row.isBeingEdited());
+    EXPECT_EQ(row.getCurrentTextEditor()->getText(), "7");
+    EXPECT_EQ(rig.tube(0).getValue(), 5) << "the tube follows meanwhile";
+    // Escape: the row shows where the slider is now.
+    row.hideEditor(true);
+    rig.tick();
+    EXPECT_EQ(rig.text(Row::kValueRow, 0), "12.50");
+}
+
 namespace
 {
 struct Typed
@@ -183,6 +202,8 @@ TEST(SliderSection, TypedTextsAreStoredAsRecordBytes)
     EXPECT_EQ(rig.rec.description[159], 0);
     EXPECT_EQ(std::strlen(rig.rec.description), 159u);
     EXPECT_EQ(uint8_t(rig.rec.description[0]), 0xA1);
+    EXPECT_EQ(description.getText(), juce::String::repeatedString(juce::String::fromUTF8("\xC2\xB0"), 159))
+        << "the row shows what the record kept, as a reload would";
 }
 
 TEST(SliderSection, ValueRowOfAnUnusedSliderChangesNothing)

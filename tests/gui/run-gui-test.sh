@@ -8,7 +8,7 @@ usage() {
   cat >&2 <<'EOF'
 usage: run-gui-test.sh TEST GUIHOST BUNDLE WORKDIR
   TEST: opens, missing-art, browser, slider-section, midi-light, edit-screen, edit-keys,
-        question, question-close, host-edits, close-typing or unload-typing
+        keyboard, question, question-close, host-edits, close-typing or unload-typing
   for instance, from the repository root after a build:
     bash tests/gui/run-gui-test.sh opens build/tools/korvane-guihost build/Korvane.vst build/tests/gui/opens
   The shots and the host's output stay in WORKDIR.
@@ -30,6 +30,8 @@ if [ "$test" = inner ]; then
     typing-row|typing-field) args=(--program 0 --close "$6") ;;
     midi-light|edit-screen) args=(--program 0) ;;
     edit-keys) args=(--program 40) ;;
+    # Module 1: Stereo In, no process, two MOD rows, both outputs on.
+    keyboard) args=(--program 24) ;;
     # The default record: module 1 alone, both outputs at 100 %.
     question|question-close) args=(--program 353) ;;
     # Program 0 uses sliders 0 to 3; the host's automation and controller
@@ -62,6 +64,15 @@ if [ "$test" = inner ]; then
     if [ "$(rgb $wx $wy)" = "$want" ]; then drawn=yes; break; fi
   done
   fail() { echo "FAIL: $*"; cp shot.png "fail-$scenario.png" 2>/dev/null || true; kill $host 2>/dev/null || true; exit 1; }
+  # The keyboard focus ring around a field, box or button.
+  ring=255,224,64
+  # A click on the slider section's row at X Y, TEXT typed there, then KEY.
+  typeRow() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.3
+    xdotool type "$3"
+    xdotool key "$4"
+  }
   [ $drawn = yes ] || fail "the window was not drawn (pixel $(rgb $wx $wy))"
   case $scenario in
     opens)
@@ -126,12 +137,15 @@ if [ "$test" = inner ]; then
       done
       [ "$(rgb 445 320)" = $fill ] || fail "tube 1 bottom before the edit $(rgb 445 320)"
       # Slider 1's value row: type 0 and commit it.
-      xdotool mousemove 445 127 click 1
-      sleep 0.3
-      xdotool type 0
-      xdotool key Return
+      typeRow 445 127 0 Return
       sleep 0.5; shoot; cp shot.png typed.png
       [ "$(rgb 445 320)" = $glass ] || fail "tube 1 not empty after typing 0: $(rgb 445 320)"
+      # Tab takes slider 0's typed value and opens slider 1's value row, and
+      # the timer's ticks leave it open.
+      typeRow 395 127 1 Tab
+      sleep 0.5; shoot; cp shot.png tabbed.png
+      [ "$(rgb 421 127)" = $ring ] || fail "no ring on slider 1's value row: $(rgb 421 127)"
+      [ "$(rgb 371 127)" != $ring ] || fail "slider 0's value row keeps the ring"
       ;;
     midi-light)
       [ "$(rgb 495 148)" != 255,48,32 ] || fail "light 2 lit before the click"
@@ -168,11 +182,24 @@ if [ "$test" = inner ]; then
       sleep 0.5; shoot; cp shot.png question.png
       [ "$(rgb 365 250)" = "56,64,76" ] || fail "no question (pixel $(rgb 365 250))"
       if [ $scenario = question ]; then
+        # OK, the default, has the blue edge and the focus; Tab moves the
+        # focus to Cancel, and back.
+        [ "$(rgb 458 280)" = $ring ] || fail "OK has no focus ring: $(rgb 458 280)"
+        [ "$(rgb 460 280)" = 40,150,200 ] || fail "OK is not marked as the default: $(rgb 460 280)"
+        [ "$(rgb 368 280)" != $ring ] || fail "Cancel has a focus ring"
+        xdotool key Tab
+        sleep 0.3; shoot; cp shot.png cancel-focused.png
+        [ "$(rgb 368 280)" = $ring ] && [ "$(rgb 458 280)" != $ring ] || fail "Tab did not move the focus to Cancel"
+        xdotool key Tab
+        sleep 0.3
         xdotool key Return
         sleep 0.5; shoot; cp shot.png answered.png
         [ "$(rgb 365 250)" != "56,64,76" ] || fail "the question is still open"
-        # The slave field now reads as the master field, and no longer as before.
-        [ "$(differ answered.png answered.png 24 14 130 236 57 236)" = 0 ] || fail "slave and master fields differ"
+        # The master field has the focus again.
+        [ "$(rgb 56 243)" = $ring ] || fail "the master field did not get the focus back: $(rgb 56 243)"
+        # The slave field now reads as the master field (inside the master's
+        # focus ring), and no longer as before.
+        [ "$(differ answered.png answered.png 20 10 133 238 60 238)" = 0 ] || fail "slave and master fields differ"
         [ "$(differ answered.png linked.png 24 14 130 236 130 236)" != 0 ] || fail "the slave field did not change"
       fi
       ;;
@@ -252,6 +279,44 @@ if [ "$test" = inner ]; then
       read -r w h x y <<<"$box"
       [ "$(differ before.png typing.png $w $h $x $y $x $y)" != 0 ] || fail "no field editor opened at $at"
       ;;
+    keyboard)
+      xdotool mousemove 389 33 click 1
+      sleep 0.5; shoot; cp shot.png edit.png
+      [ "$(rgb 13 117)" != $ring ] || fail "a focus ring before any key"
+      # From the window Tab goes to module 1's source box, then down the
+      # panel: the process box, the first MOD row's kind, module and amount.
+      xdotool key Tab
+      sleep 0.3; shoot; cp shot.png source.png
+      [ "$(rgb 13 117)" = $ring ] || fail "no ring on the source box: $(rgb 13 117)"
+      xdotool key Tab Tab Tab Tab
+      sleep 0.3; shoot; cp shot.png amount.png
+      [ "$(rgb 133 201)" = $ring ] || fail "no ring on the amount field: $(rgb 133 201)"
+      [ "$(rgb 13 117)" != $ring ] || fail "the source box keeps its ring"
+      # Return opens the field for typing, Return takes the text, and the
+      # field keeps the focus.
+      xdotool key Return
+      sleep 0.3
+      xdotool type 50
+      xdotool key Return
+      sleep 0.5; shoot; cp shot.png typed.png
+      [ "$(differ amount.png typed.png 33 10 136 196 136 196)" != 0 ] || fail "the amount did not change"
+      [ "$(rgb 133 201)" = $ring ] || fail "the amount field lost the focus: $(rgb 133 201)"
+      # On: the second MOD row, its module and amount, the L switch and its
+      # level, the R switch. Space switches R off, which hides its level, so
+      # the next Tab goes to module 2's source box.
+      xdotool key Tab Tab Tab Tab Tab Tab
+      sleep 0.3; shoot; cp shot.png output.png
+      [ "$(rgb 113 243)" = $ring ] || fail "no ring on the R switch: $(rgb 113 243)"
+      xdotool key space
+      sleep 0.3; shoot; cp shot.png switched.png
+      [ "$(rgb 140 243)" = 70,80,95 ] || fail "the R level still shows: $(rgb 140 243)"
+      xdotool key Tab
+      sleep 0.3; shoot; cp shot.png next-panel.png
+      [ "$(rgb 192 117)" = $ring ] || fail "no ring on module 2's source box: $(rgb 192 117)"
+      xdotool key shift+Tab
+      sleep 0.3; shoot
+      [ "$(rgb 113 243)" = $ring ] || fail "Shift-Tab did not go back to the R switch: $(rgb 113 243)"
+      ;;
     missing-art)
       cp shot.png dialog.png
       # The dialog's box in the window's middle, over the window's colour
@@ -293,7 +358,7 @@ if [ "$test" = inner ]; then
 fi
 
 case $test in
-  opens|browser|slider-section|midi-light|edit-screen|edit-keys|question|question-close|host-edits) use=$bundle ;;
+  opens|browser|slider-section|midi-light|edit-screen|edit-keys|keyboard|question|question-close|host-edits) use=$bundle ;;
   close-typing|unload-typing)
     # The unload crashed in most tries, not in all: several of each field.
     close=editor

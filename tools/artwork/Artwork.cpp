@@ -44,12 +44,16 @@ void topBar(Graphics& g, bool editScreen)
     g.setColour(col(ArtworkColours::kTopBar));
     g.fillRect(0, 0, 730, 76);
     const Colour text(0xffb8c4d0);
+    // A caption only where its button is: MARKERS on the edit screen,
+    // RANDOM and MIDI on the main screen.
     if (editScreen)
         caption(g, "MARKERS", {105, 40, 64, 10}, text, 9.0f);
     caption(g, "SYNC", {267, 40, 56, 10}, text, 9.0f);
-    caption(g, "RANDOM", {312, 40, 56, 10}, text, 9.0f);
+    if (!editScreen)
+        caption(g, "RANDOM", {312, 40, 56, 10}, text, 9.0f);
     caption(g, "EDIT", {361, 42, 56, 10}, text, 9.0f);
-    caption(g, "MIDI", {408, 42, 56, 10}, text, 9.0f);
+    if (!editScreen)
+        caption(g, "MIDI", {408, 42, 56, 10}, text, 9.0f);
     caption(g, "CLIP", {670, 62, 32, 12}, text, 9.0f, false, juce::Justification::centredRight);
 }
 
@@ -66,17 +70,19 @@ void mainBackground(Graphics& g, Rectangle<int> area)
     panel(g, {308, 87, 14, 354}, Colour(0xff8a949e), col(ArtworkColours::kFrame));
     // Slider section: seven columns and the description.
     panel(g, {366, 80, 356, 364}, col(ArtworkColours::kSliderPanel), col(ArtworkColours::kFrame), 2);
+    // The rows' boxes are light enough for the editor's black numbers and
+    // names, the description's for its blue text (4.5:1 at least).
     for (int k = 0; k < 7; ++k)
     {
         const int x = 372 + 50 * k;
-        g.setColour(Colour(0xff4a5462));
+        g.setColour(col(ArtworkColours::kSliderRowBox));
         g.fillRect(x, 84, 46, 23);
         g.fillRect(x, 116, 46, 23);
         g.fillRect(x, 335, 46, 23);
         g.fillRect(x, 366, 43, 31);
-        caption(g, juce::String::charToString(juce::juce_wchar('A' + k)), {x, 140, 12, 10}, Colour(0xff9aa6b2), 8.0f);
+        caption(g, juce::String::charToString(juce::juce_wchar('A' + k)), {x, 140, 12, 10}, Colour(0xffb8c4d0), 8.0f);
     }
-    g.setColour(Colour(0xff4a5462));
+    g.setColour(col(ArtworkColours::kDescriptionBox));
     g.fillRect(372, 409, 343, 31);
 }
 
@@ -161,7 +167,9 @@ std::map<juce::String, Painter> painters()
         // 2 idle, 1 pressed, 0 bright: the learning animation runs through all three.
         const Colour fills[] = {Colour(0xffff5040), Colour(0xffa04038), Colour(0xff3a424c)};
         panel(g, r, fills[frame], Colour(0xff10141a));
-        caption(g, "MIDI", r, frame == 2 ? Colour(0xffc0c8d0) : Colour(0xfffff0e0), 12.0f, true);
+        // Dark on the bright frame, light on the other two.
+        caption(g, "MIDI", r, frame == 2 ? Colour(0xffc0c8d0) : frame == 0 ? Colour(0xff10141a) : Colour(0xfffff0e0), 12.0f,
+                true);
     };
     p["blank_logo.png"] = [](Graphics& g, Rectangle<int> r, int, int) {
         g.setColour(Colour(0xff202830));

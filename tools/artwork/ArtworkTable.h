@@ -83,4 +83,7 @@ inline constexpr unsigned kEditPanel = 0xff46505f;
 inline constexpr unsigned kEditPanelFrame = 0xff2896c8;
 inline constexpr unsigned kTubeGlass = 0xffc8dce6;
 inline constexpr unsigned kTubeFill = 0xff30c070;
+// Behind the slider section's number and name rows, and behind the description.
+inline constexpr unsigned kSliderRowBox = 0xff96a2b0;
+inline constexpr unsigned kDescriptionBox = 0xffd8e0e8;
 }
